@@ -1,0 +1,51 @@
+# Shared by the scripts: packages, a throwaway Wine prefix and a headless X screen.
+
+packages=(cmake make g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools
+  wine wine64 xvfb xauth x11-utils)
+
+ensure_packages() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "missing packages (run as root to install): ${missing[*]}"
+    return 1
+  fi
+  echo "== apt-get install ${missing[*]}"
+  # wine32:i386 is never installed: this kernel cannot run 32-bit code, and with it
+  # present the wine launcher picks it and fails.
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq >/dev/null && apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+start_wine_and_display() {
+  export WINEPREFIX
+  WINEPREFIX=$(mktemp -d /tmp/glimmox-wine.XXXXXX)
+  export WINEDEBUG=-all
+  # No Mono or Gecko prompts: nothing here needs them.
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  if [ -z "${GLIMMOX_KEEP_DISPLAY:-}" ] || [ -z "${DISPLAY:-}" ]; then
+    local n=90
+    while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
+    # 24 bits: exact-colour templates need true colour.
+    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=:$n
+    for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+  fi
+  wineboot -i >/dev/null 2>&1
+  # Without a window manager Wine leaves decorated frames unpainted; undecorated
+  # windows are painted whole, so frame-relative reads work.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1
+  wineserver -w
+  wineserver -p >/dev/null 2>&1
+}
+
+stop_wine_and_display() {
+  wineserver -k >/dev/null 2>&1
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && rm -rf "$WINEPREFIX"
+}
