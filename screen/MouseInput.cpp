@@ -1,0 +1,106 @@
+#include "MouseInput.h"
+
+#include <cstdlib>
+
+namespace {
+
+INPUT MouseRecord(DWORD flags) {
+  INPUT input;
+  ZeroMemory(&input, sizeof(input));
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  return input;
+}
+
+void SendMouseFlags(DWORD flags) {
+  INPUT input = MouseRecord(flags);
+  SendInput(1, &input, sizeof(INPUT));
+}
+
+const DWORD kDownFlags[3] = {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_MIDDLEDOWN};
+const DWORD kUpFlags[3] = {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP};
+
+void PressAndRelease(int button) {
+  SendMouseFlags(kDownFlags[button]);
+  Sleep(8 + rand() % 8);  // a hold of 8 to 15 ms, as a hand would
+  SendMouseFlags(kUpFlags[button]);
+}
+
+}  // namespace
+
+LONG AbsoluteMouseCoordinate(int pixel, int screenSize) {
+  if (screenSize <= 1) return 0;  // no span to divide: everything is pixel 0
+  // Quotient first, then the product, truncated toward zero.
+  return static_cast<LONG>(65535.0 / (screenSize - 1) * pixel);
+}
+
+void MoveMouseAbs(int x, int y) {
+  INPUT input = MouseRecord(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+  input.mi.dx = AbsoluteMouseCoordinate(x, GetSystemMetrics(SM_CXSCREEN));
+  input.mi.dy = AbsoluteMouseCoordinate(y, GetSystemMetrics(SM_CYSCREEN));
+  SendInput(1, &input, sizeof(INPUT));
+}
+
+void WindowPointToScreen(HWND window, POINT* point) {
+  ClientToScreen(window, point);
+  RECT rect;
+  if (!GetWindowRect(window, &rect)) return;
+  POINT corner = {rect.left, rect.top};
+  ScreenToClient(window, &corner);
+  point->x += corner.x;
+  point->y += corner.y;
+}
+
+bool ClickInRectEx(HWND window, int left, int top, int right, int bottom, int button,
+                   bool restoreCursor, bool doubleClick, DWORD afterMs, DWORD beforeMs) {
+  // An empty rectangle has no point to click (and rand() % 0 is undefined).
+  if (right <= left || bottom <= top) return false;
+  if (button < 0 || button > 2) return false;
+  if (button != 2 && GetSystemMetrics(SM_SWAPBUTTON)) button = (button == 0) ? 1 : 0;
+  POINT target;
+  target.x = rand() % (right - left) + left;
+  target.y = rand() % (bottom - top) + top;
+  if (!IsWindow(window)) return false;
+  POINT saved = {0, 0};
+  if (restoreCursor) GetCursorPos(&saved);
+  WindowPointToScreen(window, &target);
+  MoveMouseAbs(target.x, target.y);
+  Sleep(beforeMs);
+  PressAndRelease(button);
+  if (doubleClick) {
+    Sleep(10);
+    PressAndRelease(button);
+  }
+  if (restoreCursor) {
+    Sleep(afterMs);
+    MoveMouseAbs(saved.x, saved.y);
+  }
+  return true;
+}
+
+bool ClickInRect(HWND window, int left, int top, int right, int bottom, int button,
+                 bool restoreCursor, DWORD afterMs, DWORD beforeMs) {
+  return ClickInRectEx(window, left, top, right, bottom, button, restoreCursor, false, afterMs,
+                       beforeMs);
+}
+
+void PumpMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      // Put it back for the loop that owns the program's end; it must not be lost here.
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+void WaitWithMessages(DWORD milliseconds) {
+  DWORD start = GetTickCount();
+  while (GetTickCount() - start < milliseconds) {
+    PumpMessages();
+    Sleep(1);
+  }
+}
