@@ -1,0 +1,115 @@
+// The move search. It draws and compares samples in exactly the order ReferenceSearch does,
+// but values each (side, cell) once: the reply scan and the chain involve no chance, so every
+// draw of one cell on the same board gives the same value.
+#include <ctime>
+
+#include "Engine.h"
+#include "Platform.h"
+#include "SearchRandom.h"
+#include "WorkBoard.h"
+
+namespace {
+
+uint32_t Ticks(const SearchOptions& options) {
+    return options.tickCount ? options.tickCount() : GetTickCount();
+}
+
+bool StopRequested() { return g_stopSearch.load(std::memory_order_acquire); }
+
+Move Stopped(SearchReport* report) {
+    report->stopped = true;
+    return Move();
+}
+
+int ValueOfCell(const WorkBoard& saved, int cell, int own) {
+    const int other = own == 1 ? 2 : 1;
+    WorkBoard trial = saved;
+    WorkPlacePiece(trial, cell, own);
+    ChainPoints points = WorkResolveChain(trial, own);
+    int reply = WorkWorstReply(trial, other, own);
+    return reply + WorkEvaluate(trial, points, own);
+}
+
+} // namespace
+
+Move Engine::Search(const Board& board) {
+    SearchOptions options;
+    options.sampleHook = g_searchSampleHook;
+    return Search(board, options, nullptr);
+}
+
+Move Engine::Search(const Board& board, const SearchOptions& options, SearchReport* report) {
+    WorkBoard saved;
+    if (!ToWorkBoard(board, &saved))
+        return ReferenceSearch(board, options, report);
+    SearchReport local;
+    if (!report)
+        report = &local;
+    *report = SearchReport();
+    SearchSrand(options.useSeed ? options.seed : static_cast<uint32_t>(time(nullptr)));
+    const uint32_t start = Ticks(options);
+    int32_t best = -10000;
+    Move bestMove;
+
+    // Every sample starts from the saved board, so its legal cells never change.
+    uint8_t legal[100];
+    const int n = WorkLegalCells(saved, legal);
+    int32_t cache[3][100];
+    bool known[3][100] = {};
+
+    int32_t sample = 1;
+    if (StopRequested())
+        return Stopped(report);
+    for (;;) {
+        if (options.sampleHook)
+            options.sampleHook(sample);
+        const int own = g_ownSide;
+        int value = 0;
+        int cell = -1;
+        if (n != 0) {
+            if (StopRequested())
+                return Stopped(report);
+            cell = legal[SearchRand() % n];
+            if (own == 1 || own == 2) {
+                if (!known[own][cell]) {
+                    cache[own][cell] = ValueOfCell(saved, cell, own);
+                    known[own][cell] = true;
+                }
+                value = cache[own][cell];
+            } else {
+                value = ValueOfCell(saved, cell, own);
+            }
+        }
+        if (StopRequested())
+            return Stopped(report);
+        if ((options.timeLimit && Ticks(options) - start > 2000u) || sample >= 2000)
+            return bestMove;
+        if (value > best) {
+            best = value;
+            report->bestValue = best;
+            if (cell >= 0) {
+                bestMove.x = board[cell].x;
+                bestMove.y = board[cell].y;
+                report->bestCell = cell;
+            }
+        }
+        report->samples = sample;
+        sample++;
+        if (StopRequested())
+            return Stopped(report);
+    }
+}
+
+Move Engine::FindBestMove() {
+    Move result;
+    result = Search(g_searchBoard);
+    return result;
+}
+
+unsigned GLIMMOX_THREAD_CALL EngineThreadProc(void*) {
+    Move move = Engine::FindBestMove();
+    g_hint.x.store(move.x, std::memory_order_release);
+    g_hint.y.store(move.y, std::memory_order_release);
+    g_engineBusy.store(false, std::memory_order_release);
+    return 0;
+}
