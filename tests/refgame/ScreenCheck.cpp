@@ -1,0 +1,336 @@
+#include "ScreenCheck.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "screen/GlyphTemplateTable.h"
+
+namespace refcheck {
+namespace {
+
+int Channel(Colour c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
+
+bool InImage(const Image& image, int x, int y) {
+  return x >= 0 && y >= 0 && x < image.width && y < image.height;
+}
+
+// Crops an inclusive rectangle; pixels outside the image read as black.
+Image Crop(const Image& image, Box box) {
+  Image out;
+  out.width = box.Width() > 0 ? box.Width() : 0;
+  out.height = box.Height() > 0 ? box.Height() : 0;
+  out.pixels.assign(static_cast<size_t>(out.width) * out.height, 0);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x)
+      if (InImage(image, box.left + x, box.top + y))
+        out.pixels[static_cast<size_t>(y) * out.width + x] = image.At(box.left + x, box.top + y);
+  return out;
+}
+
+// Text / background classes of a binarised picture.
+std::vector<uint8_t> Binarise(const Image& image, Colour text, int tolerance) {
+  std::vector<uint8_t> bits(image.pixels.size());
+  for (size_t i = 0; i < bits.size(); ++i) bits[i] = Matches(image.pixels[i], text, tolerance);
+  return bits;
+}
+
+bool ColumnEmpty(const std::vector<uint8_t>& bits, int w, int h, int x) {
+  for (int y = 0; y < h; ++y)
+    if (bits[static_cast<size_t>(y) * w + x]) return false;
+  return true;
+}
+
+std::vector<int32_t> GlyphCode(const std::vector<uint8_t>& bits, int w, int h) {
+  std::vector<int32_t> code;
+  for (int y = 0; y < h; ++y) {
+    int run = 0;
+    uint8_t cls = bits[static_cast<size_t>(y) * w];
+    for (int x = 0; x < w; ++x) {
+      uint8_t b = bits[static_cast<size_t>(y) * w + x];
+      if (b != cls) {
+        code.push_back(run);
+        run = 0;
+        cls = b;
+      }
+      ++run;
+    }
+    code.push_back(run);
+    code.push_back(0);
+  }
+  code.push_back(-1);
+  return code;
+}
+
+char CodeChar(int32_t code) {
+  if (code == -9999) return '0';
+  if (code >= -9 && code <= -1) return static_cast<char>('0' - code);
+  return static_cast<char>(-code);
+}
+
+// The table matcher: templates in order, the first within the section's limits wins.
+char Recognise(const std::vector<int32_t>& glyph, int font) {
+  const int32_t* table = GlyphTemplateTable;
+  const int n = 2906;
+  int s = -1, e = -1, maxMismatch = 0, maxRows = 0;
+  for (int i = 0; i < n; ++i) {
+    if (s < 0 && table[i] == font && i + 2 < n) {
+      maxMismatch = table[i + 1];
+      maxRows = table[i + 2];
+      s = i + 3;
+      i += 2;
+    } else if (s >= 0 && table[i] == 2000) {
+      e = i;
+      break;
+    }
+  }
+  if (s < 0 || e < 0) return '.';
+  int t = s, g = 0, m = 0, d = 0;
+  auto next = [&](int to) {
+    t = to;
+    g = 0;
+    m = 0;
+    d = 0;
+  };
+  while (t < e) {
+    int32_t gv = glyph[g], tv = table[t];
+    if (gv == -1 && tv < 0) {
+      if (m <= maxMismatch && d <= maxRows) return CodeChar(tv);
+      next(t + 1);
+      continue;
+    }
+    if (tv < 0) {
+      next(t + 1);
+      continue;
+    }
+    if (gv == -1) {
+      while (t < e && table[t] >= 0) ++t;
+      next(t + 1);
+      continue;
+    }
+    if (gv == 0 && tv != 0) {
+      ++d;
+      while (t < e && table[t] > 0) ++t;
+      tv = table[t];
+    } else if (tv == 0 && gv != 0) {
+      ++d;
+      while (glyph[g] > 0) ++g;
+      gv = glyph[g];
+    }
+    if (std::abs(gv - tv) > 1) ++m;
+    ++t;
+    ++g;
+  }
+  return '.';
+}
+
+}  // namespace
+
+Image ToImage(const refgame::Frame& frame) {
+  Image image;
+  image.width = frame.Width();
+  image.height = frame.Height();
+  image.pixels = frame.Pixels();
+  return image;
+}
+
+bool Matches(Colour a, Colour b, int tolerance) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(Channel(a, shift) - Channel(b, shift)) > tolerance) return false;
+  return true;
+}
+
+bool FindTemplate(const Image& image, const Image& tpl, Box area, int tolerance, Point* centre) {
+  Image region = Crop(image, area);
+  if (tpl.Empty() || tpl.width > region.width || tpl.height > region.height) return false;
+  for (int y = 0; y + tpl.height <= region.height; ++y) {
+    for (int x = 0; x + tpl.width <= region.width; ++x) {
+      bool all = true;
+      for (int ty = 0; ty < tpl.height && all; ++ty)
+        for (int tx = 0; tx < tpl.width && all; ++tx)
+          all = Matches(region.At(x + tx, y + ty), tpl.At(tx, ty), tolerance);
+      if (all) {
+        *centre = Point{area.left + x + tpl.width / 2, area.top + y + tpl.height / 2};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+int CountColour(const Image& image, Box area, Colour colour, int tolerance) {
+  int n = 0;
+  for (int y = area.top; y <= area.bottom; ++y)
+    for (int x = area.left; x <= area.right; ++x)
+      if (InImage(image, x, y) && Matches(image.At(x, y), colour, tolerance)) ++n;
+  return n;
+}
+
+bool ConfirmResults(const Image& image, Point h) {
+  Box band{h.x + 35, h.y - 8, h.x + 140, h.y + 10};
+  if (CountColour(image, band, 0x212121, 5) < 50 && CountColour(image, band, 0x000000, 5) < 50)
+    return false;
+  return CountColour(image, Box{h.x + 20, h.y + 12, h.x + 30, h.y + 28}, 0x0096FF, 35) >= 10 ||
+         CountColour(image, Box{h.x + 20, h.y - 23, h.x + 30, h.y - 7}, 0x0096FF, 35) >= 10;
+}
+
+Box SectorRect(int sector, int w, int h, Point last) {
+  switch (sector) {
+    case 1: return Box{0, 0, w / 2, h / 2};
+    case 2: return Box{w / 2, 0, w, h / 2};
+    case 3: return Box{0, h / 2, w / 2, h};
+    case 4: return Box{w / 2, h / 2, w, h};
+    case 5: return Box{w / 2 - 30, 0, w / 2 + 30, h};
+    case 6: return Box{0, h / 2 - 30, w, h / 2 + 30};
+    default: return Box{last.x - 25, last.y - 25, last.x + 25, last.y + 25};
+  }
+}
+
+SectorHit SearchSector(const Image& image, const refgame::Pictures& pictures, Box rect) {
+  SectorHit hit;
+  for (int id : {998, 997, 996}) {
+    const Image* tpl = pictures.Find(id);
+    Point p;
+    if (tpl && FindTemplate(image, *tpl, rect, 35, &p)) {
+      if (ConfirmResults(image, p)) {
+        hit.mode = 2;
+        hit.at = p;
+        return hit;
+      }
+      break;  // the first strip found is the one confirmed, or none is
+    }
+  }
+  const Image* anchor = pictures.Find(157);
+  Point p;
+  if (anchor && FindTemplate(image, *anchor, rect, 25, &p)) {
+    hit.mode = 1;
+    hit.at = p;
+  }
+  return hit;
+}
+
+std::string CheckOnlyAnchor(const Image& image, const refgame::Pictures& pictures, int mode,
+                            Point anchor) {
+  std::string problems;
+  int found = 0;
+  for (int sector = 1; sector <= 7; ++sector) {
+    SectorHit hit = SearchSector(image, pictures, SectorRect(sector, image.width, image.height, anchor));
+    if (hit.mode == 0 && sector < 7) continue;
+    if (sector < 7) ++found;
+    if (hit.mode != mode || hit.at.x != anchor.x || hit.at.y != anchor.y)
+      problems += "sector " + std::to_string(sector) + " finds mode " + std::to_string(hit.mode) +
+                  " at " + std::to_string(hit.at.x) + "," + std::to_string(hit.at.y) + "; ";
+  }
+  if (found == 0) problems += "no sector finds the anchor";
+  return problems;
+}
+
+int ReadNumberAt(const Image& image, const refgame::NumberPlace& place, Point anchor, Colour text) {
+  return ParseNumber(ReadText(image, refgame::NumberRect(place, anchor), place.font, text,
+                              place.background, 50));
+}
+
+Board ReadCells(const Image& image, Point a) {
+  Board board;
+  for (int r = 0; r < 10; ++r) {
+    for (int c = 0; c < 10; ++c) {
+      glimmox cell;
+      cell.x = a.x + 38 + 32 * c;
+      cell.y = a.y - 305 + 32 * r;
+      Box box{cell.x - 9, cell.y - 15, cell.x + 9, cell.y + 9};
+      if (CountColour(image, box, 0x13FF27, 20) > 5) {
+        cell.owner = 1;
+        cell.occupied = 1;
+      } else if (CountColour(image, box, 0x0EFFFF, 20) > 5) {
+        cell.owner = 2;
+        cell.occupied = 1;
+      } else if (CountColour(image, box, 0xB1534E, 15) > 5 ||
+                 CountColour(image, box, 0xFFFFFF, 20) > 5) {
+        cell.marker = 1;
+      }
+      board.push_back(cell);
+    }
+  }
+  return board;
+}
+
+void ReadMarks(const Image& image, const refgame::Pictures& pictures, Point a, bool out[11]) {
+  for (int i = 0; i < 11; ++i) out[i] = false;
+  const struct {
+    int flag, id, tolerance;
+  } tests[] = {{9, 221, 0}, {8, 220, 25}, {10, 223, 15}, {1, 222, 0}};
+  for (const auto& t : tests) {
+    const Image* tpl = pictures.Find(t.id);
+    Box region{};
+    for (const refgame::MarkPlace& m : refgame::kMarks)
+      if (m.flag == t.flag) region = m.region.Offset(a.x, a.y);
+    Point p;
+    out[t.flag] = tpl && FindTemplate(image, *tpl, region, t.tolerance, &p);
+  }
+}
+
+std::string ReadText(const Image& image, Box rect, int font, Colour text, Colour background,
+                     int tolerance) {
+  (void)background;  // the glyph code only tells text from the rest
+  Image region = Crop(image, rect);
+  const int w = region.width, h = region.height;
+  std::vector<uint8_t> bits = Binarise(region, text, tolerance);
+  std::string result;
+  int column = 0;
+  for (;;) {
+    int start = -1;
+    bool armed = false;
+    for (int x = column; x < w; ++x) {
+      bool empty = ColumnEmpty(bits, w, h, x);
+      if (!armed) {
+        armed = empty;
+      } else if (!empty) {
+        start = x - 1;
+        break;
+      }
+    }
+    int end = -1;
+    if (start >= 0)
+      for (int x = start + 1; x < w; ++x)
+        if (ColumnEmpty(bits, w, h, x)) {
+          end = x;
+          break;
+        }
+    if (start < 0 || end < 0) break;
+    int top = -1, bottom = -1;
+    for (int y = 0; y <= h - 2; ++y)
+      for (int x = start; x < end; ++x)
+        if (bits[static_cast<size_t>(y) * w + x]) {
+          if (top < 0) top = y;
+          bottom = y;
+        }
+    if (top >= 0) {
+      Image glyph = Crop(region, Box{start, top, end, bottom});
+      std::vector<uint8_t> gb = Binarise(glyph, text, tolerance);
+      result += Recognise(GlyphCode(gb, glyph.width, glyph.height), font);
+    }
+    column = end;
+  }
+  return result;
+}
+
+int ParseNumber(const std::string& text) {
+  int value = 0;
+  for (char ch : text)
+    if (ch >= '0' && ch <= '9') value = value * 10 + (ch - '0');
+  if (!text.empty() && text[0] == '-') value = -value;
+  return value;
+}
+
+int ReadableValue(int font, int value) {
+  std::string kept;
+  for (char ch : std::to_string(value)) {
+    bool readable = true;
+    if ((font == 2001 || font == 2004) && ch == '7') readable = false;
+    if (font == 2002 && std::string("24689").find(ch) != std::string::npos) readable = false;
+    if (readable) kept += ch;
+  }
+  return ParseNumber(kept);
+}
+
+}  // namespace refcheck
