@@ -26,7 +26,18 @@ void PressAndRelease(int button) {
   SendMouseFlags(kUpFlags[button]);
 }
 
+unsigned g_clicksSent = 0;
+ClickRecord g_lastClick;
+
 }  // namespace
+
+unsigned ClicksSent() {
+  return g_clicksSent;
+}
+
+ClickRecord LastClick() {
+  return g_lastClick;
+}
 
 LONG AbsoluteMouseCoordinate(int pixel, int screenSize) {
   if (screenSize <= 1) return 0;  // no span to divide: everything is pixel 0
@@ -63,6 +74,10 @@ bool ClickInRectEx(HWND window, int left, int top, int right, int bottom, int bu
   if (!IsWindow(window)) return false;
   POINT saved = {0, 0};
   if (restoreCursor) GetCursorPos(&saved);
+  g_lastClick.window = window;
+  g_lastClick.point = target;
+  g_lastClick.button = button;
+  ++g_clicksSent;
   WindowPointToScreen(window, &target);
   MoveMouseAbs(target.x, target.y);
   Sleep(beforeMs);

@@ -18,5 +18,16 @@ bool ClickInRectEx(HWND window, int left, int top, int right, int bottom, int bu
 bool ClickInRect(HWND window, int left, int top, int right, int bottom, int button,
                  bool restoreCursor, DWORD afterMs, DWORD beforeMs);
 
+// What the last click sent: the window, the window-relative point and the button
+// pressed after the swap. Drivers and tests compare it with what the game received.
+struct ClickRecord {
+  HWND window = nullptr;
+  POINT point = {0, 0};
+  int button = 0;
+};
+// Clicks sent since the program started, and the last of them.
+unsigned ClicksSent();
+ClickRecord LastClick();
+
 void PumpMessages();
 void WaitWithMessages(DWORD milliseconds);

@@ -4,9 +4,10 @@ packages=(cmake make g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools
   wine wine64 xvfb xauth x11-utils)
 
+# ensure_packages [extra packages...]: installs what is missing of the list and the extras.
 ensure_packages() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "${packages[@]}" "$@"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -40,6 +41,9 @@ start_wine_and_display() {
   # Without a window manager Wine leaves decorated frames unpainted; undecorated
   # windows are painted whole, so frame-relative reads work.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1
+  # Unmanaged windows: with no window manager running, a managed window's DestroyWindow
+  # waits about 2 s for one to answer.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
   wineserver -w
   wineserver -p >/dev/null 2>&1
 }

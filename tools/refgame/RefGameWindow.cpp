@@ -254,6 +254,9 @@ void RefGameWindow::ClosePopup(HWND hwnd) {
     std::unique_ptr<Popup> gone = std::move(m_popups[i]);
     m_popups.erase(m_popups.begin() + static_cast<long>(i));
     gone->hwnd = nullptr;  // WM_DESTROY finds no popup any more
+    // What follows the pop-up shows before it goes: destroying the active window can
+    // take wine a while, and the screen behind must not stay on the old game meanwhile.
+    AfterPopup();
     DestroyWindow(hwnd);
     return;
   }
@@ -395,7 +398,6 @@ void RefGameWindow::OnPopupPress(Popup* popup, int button, POINT client) {
   if (!name) return log("hit=none result=ignored reason=no-target");
   log(std::string("hit=button name=") + name + " result=pressed");
   ClosePopup(popup->hwnd);  // popup is gone from here on
-  AfterPopup();
 }
 
 void RefGameWindow::OnKey(HWND hwnd, WPARAM vk) {
@@ -527,7 +529,6 @@ LRESULT RefGameWindow::OnPopup(Popup* popup, HWND hwnd, UINT msg, WPARAM wp, LPA
     case WM_CLOSE:
       m_log.Write(GetTickCount(), "game", std::string("event=popup-closed name=") + ScreenName(popup->kind));
       ClosePopup(hwnd);
-      AfterPopup();
       return 0;
   }
   return DefWindowProcA(hwnd, msg, wp, lp);

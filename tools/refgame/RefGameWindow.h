@@ -44,6 +44,7 @@ private:
   void EnterGameOver();
   void EnterResults();
   void OpenPopup(Screen kind);
+  // Closes a pop-up and goes on with the next pop-up or the next game.
   void ClosePopup(HWND hwnd);
   void AfterPopup();
 

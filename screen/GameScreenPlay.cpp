@@ -1,0 +1,63 @@
+// Playing an action list as synthesized clicks in the game window.
+#include "GameScreen.h"
+
+#include "InputHelpers.h"
+#include "MouseInput.h"
+#include "PlaySettings.h"
+
+namespace {
+
+const int kHintAction = 11;
+const int kHintHalfBox = 3;
+
+// The click box of an action, window-relative and half-open. False when the action has
+// nothing to click: an unknown code, no hint, or an empty rectangle (region 7 keeps a
+// zero-wide one), so no click ever draws a point from an empty range.
+bool ActionBox(const GameScreen& screen, int action, RECT* box) {
+  if (action == kHintAction) {
+    Move hint = GetHint();
+    if (!IsHintValid(hint)) return false;
+    *box = RECT{hint.x - kHintHalfBox, hint.y - kHintHalfBox, hint.x + kHintHalfBox,
+                hint.y + kHintHalfBox};
+  } else if (action >= 0 && action < GameScreen::kRegionCount) {
+    *box = screen.Region(action);
+  } else {
+    return false;
+  }
+  return box->right > box->left && box->bottom > box->top;
+}
+
+bool IsEndOfGameAction(int action) {
+  return action == 3 || action == 6;
+}
+
+// The pop-up buttons; they may be clicked while the game window is not in front.
+bool IsPopupAction(int action) {
+  return action >= 2 && action <= 5;
+}
+
+}  // namespace
+
+bool GameScreen::PlayActions(ActionList& actions) {
+  if (!IsValid() || IsMouseButtonDown(0)) return true;
+  // The waits below run the program's message handlers, which may change the caller's
+  // list; play the list as it was handed over.
+  const ActionList list = actions;
+  const size_t n = list.size();
+  size_t counted = 0;
+  for (int action : list) {
+    if (!g_autoPlay) break;
+    if (!g_alwaysPlayAgain && IsEndOfGameAction(action) && !g_playHintOnce) break;
+    if (!IsForeground() && !IsPopupAction(action)) break;
+    // The window, regions and hint are read now: a handler may have moved them during
+    // the last wait.
+    RECT box;
+    if (ActionBox(*this, action, &box) && IsPointInWindow(m_gameWindow, box.left, box.top) &&
+        IsPointInWindow(m_gameWindow, box.right, box.bottom)) {
+      ClickInRect(m_gameWindow, box.left, box.top, box.right, box.bottom, 0, true, 20, 0);
+    }
+    ++counted;
+    if (counted < n) WaitWithMessages(PlayDelayMs());
+  }
+  return true;
+}

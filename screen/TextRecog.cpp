@@ -1,0 +1,324 @@
+#include "TextRecog.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "GlyphTemplateTable.h"
+#include "InputHelpers.h"
+#include "imaging/BitmapFile.h"
+#include "imaging/Capture.h"
+#include "imaging/DibImage.h"
+#include "imaging/ImageSearch.h"
+
+namespace {
+
+const int32_t kSectionEnd = 2000;
+const size_t kGlyphTableSize = sizeof(GlyphTemplateTable) / sizeof(GlyphTemplateTable[0]);
+
+// Learning mode: glyphs saved so far and the hashes of their two-colour images.
+int s_learnedCount = 0;
+std::vector<uint32_t>& SeenHashes() {
+  static std::vector<uint32_t> hashes;
+  return hashes;
+}
+
+char CodeCharacter(int32_t code) {
+  if (code == -9999) return '0';
+  if (code >= -9 && code <= -1) return static_cast<char>('0' - code);
+  return static_cast<char>(-code);
+}
+
+// A column holds text when one of its pixels is exactly the text colour.
+bool ColumnIsEmpty(HDC dc, int column, int height, COLORREF textColor) {
+  for (int y = 0; y < height; ++y) {
+    if (GetPixel(dc, column, y) == textColor) return false;
+  }
+  return true;
+}
+
+// A memory context holding the bitmap for one column scan; the context is deleted
+// (not released) so a scan leaves no GDI object behind.
+class SelectedBitmap {
+public:
+  explicit SelectedBitmap(HBITMAP bitmap) : m_dc(CreateCompatibleDC(nullptr)) {
+    if (m_dc) m_old = SelectObject(m_dc, bitmap);
+  }
+  ~SelectedBitmap() {
+    if (!m_dc) return;
+    SelectObject(m_dc, m_old);
+    DeleteDC(m_dc);
+  }
+  SelectedBitmap(const SelectedBitmap&) = delete;
+  SelectedBitmap& operator=(const SelectedBitmap&) = delete;
+  HDC dc() const { return m_dc; }
+
+private:
+  HDC m_dc;
+  HGDIOBJ m_old = nullptr;
+};
+
+std::string LearningPrefix() {
+  char module[260] = {0};
+  DWORD n = GetModuleFileNameA(nullptr, module, sizeof(module));
+  std::string path(module, n < sizeof(module) ? n : 0);
+  size_t cut = path.find('R');
+  path = cut == std::string::npos ? std::string() : path.substr(0, cut);
+  return path + "unknown\\" + "new_lett_";
+}
+
+}  // namespace
+
+void TextRecog::Init(HWND sourceWindow, int anchorX, int anchorY, int fontId) {
+  m_sourceWindow = sourceWindow;
+  m_anchorX = anchorX;
+  m_anchorY = anchorY;
+  m_fontId = fontId;
+}
+
+int TextRecog::NextGlyphStart(HBITMAP twoColor, const RECT& region, int firstColumn,
+                              COLORREF textColor) {
+  int width = region.right - region.left + 1;
+  int height = region.bottom - region.top + 1;
+  SelectedBitmap selected(twoColor);
+  if (!selected.dc()) return -1;
+  bool armed = false;
+  for (int column = firstColumn < 0 ? 0 : firstColumn; column < width; ++column) {
+    bool empty = ColumnIsEmpty(selected.dc(), column, height, textColor);
+    if (!armed) {
+      armed = empty;
+    } else if (!empty) {
+      return column - 1;
+    }
+  }
+  return -1;
+}
+
+int TextRecog::NextEmptyColumn(HBITMAP twoColor, const RECT& region, int firstColumn,
+                               COLORREF textColor) {
+  int width = region.right - region.left + 1;
+  int height = region.bottom - region.top + 1;
+  SelectedBitmap selected(twoColor);
+  if (!selected.dc()) return -1;
+  for (int column = firstColumn < 0 ? 0 : firstColumn; column < width; ++column) {
+    if (ColumnIsEmpty(selected.dc(), column, height, textColor)) return column;
+  }
+  return -1;
+}
+
+std::string TextRecog::ReadText(const RECT& region, COLORREF textColor,
+                                COLORREF backgroundColor, bool learn, int tolerance, int gap,
+                                bool trim) {
+  std::string result;
+  std::string prefix = LearningPrefix();
+  HBITMAP regionImage = nullptr;
+  CaptureRegion(m_sourceWindow, region.left, region.top, region.right, region.bottom,
+                &regionImage, false);
+  HBITMAP twoColor = nullptr;
+  BinarizeBitmap(regionImage, textColor, backgroundColor, &twoColor, tolerance);
+  if (regionImage) DeleteObject(regionImage);
+  if (!twoColor) return result;
+
+  int height = region.bottom - region.top + 1;
+  int searchColumn = 0;
+  for (;;) {
+    int start = NextGlyphStart(twoColor, region, searchColumn, textColor);
+    int end = NextEmptyColumn(twoColor, region, start + 1, textColor);
+    if (end == -1 || start == -1) break;
+
+    int topRow = 0;
+    int bottomRow = height - 1;
+    if (trim) {
+      // The region's last row does not count; when no row above it holds text,
+      // nothing is cut (the glyph keeps the whole region height).
+      POINT first = {-1, -1};
+      POINT last = {-1, -1};
+      bool foundFirst = FindColorPixel(twoColor, textColor, &first, start, 0, end, height - 1, 1,
+                                       0, false);
+      bool foundLast = FindColorPixel(twoColor, textColor, &last, start, 0, end, height - 1, 1,
+                                      1, false);
+      if (foundFirst && foundLast && first.y >= 0 && last.y >= first.y) {
+        topRow = first.y;
+        bottomRow = last.y;
+      }
+    }
+
+    HBITMAP glyph = nullptr;
+    CaptureRegion(m_sourceWindow, region.left + start, region.top + topRow, region.left + end,
+                  region.top + bottomRow, &glyph, false);
+    char c = RecognizeGlyph(glyph, textColor, backgroundColor, tolerance);
+    if (c == '.' && learn) LearnGlyph(glyph, textColor, backgroundColor, tolerance, prefix);
+    result += c;
+    if (glyph) DeleteObject(glyph);
+
+    int next = end + gap - 1;
+    searchColumn = next > start ? next : start + 1;  // always move on
+  }
+  DeleteObject(twoColor);
+  return result;
+}
+
+std::vector<int32_t> TextRecog::EncodeGlyph(HBITMAP twoColor, COLORREF backgroundColor) {
+  std::vector<int32_t> code;
+  DibImage image(0);
+  if (!image.CreateFromHBITMAP(twoColor, nullptr)) return code;
+  // Only 24-bit pixels can be encoded; an image with a colour table reads as nothing.
+  if (image.IsIndexed() || !image.GetBits(0)) return code;
+  int width = image.GetWidth();
+  int height = image.GetHeight();
+  const uint8_t blue = GetBValue(backgroundColor);
+  const uint8_t green = GetGValue(backgroundColor);
+  const uint8_t red = GetRValue(backgroundColor);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* pixel = image.GetBits(static_cast<uint32_t>(height - 1 - y));
+    int32_t backgroundRun = 0;
+    int32_t textRun = 0;
+    for (int x = 0; x < width; ++x, pixel += 3) {
+      bool background = pixel[0] == blue && pixel[1] == green && pixel[2] == red;
+      if (background) {
+        if (textRun) code.push_back(textRun);
+        textRun = 0;
+        ++backgroundRun;
+      } else {
+        if (backgroundRun) code.push_back(backgroundRun);
+        backgroundRun = 0;
+        ++textRun;
+      }
+    }
+    if (backgroundRun) code.push_back(backgroundRun);
+    if (textRun) code.push_back(textRun);
+    code.push_back(0);
+  }
+  code.push_back(-1);
+  return code;
+}
+
+char TextRecog::MatchGlyph(const int32_t* table, size_t tableSize, int fontId,
+                           const std::vector<int32_t>& code) {
+  int32_t maxMismatches = 0;
+  int32_t maxRowDifferences = 0;
+  size_t s = 0;
+  size_t e = 0;
+  bool sectionFound = false;
+  for (size_t i = 0; i < tableSize; ++i) {
+    if (table[i] == fontId && i + 3 <= tableSize) {
+      maxMismatches = table[i + 1];
+      maxRowDifferences = table[i + 2];
+      s = i + 3;
+      sectionFound = true;
+    } else if (sectionFound && table[i] == kSectionEnd && i >= s) {
+      e = i;
+      break;
+    }
+  }
+  if (!sectionFound || e <= s) return '.';
+
+  auto glyphAt = [&code](size_t i) { return i < code.size() ? code[i] : -1; };
+  size_t t = s;
+  size_t g = 0;
+  int32_t m = 0;
+  int32_t d = 0;
+  for (;;) {
+    int32_t gv = glyphAt(g);
+    int32_t tv = table[t];
+    bool glyphEnd = gv < 0;
+    bool templateEnd = tv < 0;
+    if (glyphEnd && templateEnd) {
+      if (m <= maxMismatches && d <= maxRowDifferences) return CodeCharacter(tv);
+      ++t;
+      g = 0;
+      m = d = 0;
+      if (t >= e) return '.';
+      continue;
+    }
+    if (templateEnd) {
+      ++t;
+      g = 0;
+      m = d = 0;
+      if (t >= e) return '.';
+      continue;
+    }
+    if (glyphEnd) {
+      while (t < e && table[t] >= 0) ++t;
+      ++t;  // past the template's code
+      g = 0;
+      m = d = 0;
+      if (t >= e) return '.';
+      continue;
+    }
+    if (gv == 0 && tv != 0) {
+      ++d;
+      while (t < e && table[t] > 0) ++t;
+      if (t >= e) return '.';
+      tv = table[t];
+    } else if (tv == 0 && gv != 0) {
+      ++d;
+      while (glyphAt(g) > 0) ++g;
+      gv = glyphAt(g);
+    }
+    if (std::abs(static_cast<int64_t>(gv) - tv) > 1) ++m;
+    ++t;
+    ++g;
+    if (t >= e) return '.';
+  }
+}
+
+char TextRecog::RecognizeGlyph(HBITMAP glyph, COLORREF textColor, COLORREF backgroundColor,
+                               int tolerance) {
+  HBITMAP twoColor = nullptr;
+  bool kept = BinarizeBitmap(glyph, textColor, backgroundColor, &twoColor, tolerance);
+  if (!kept) {
+    if (twoColor) DeleteObject(twoColor);
+    return '.';
+  }
+  std::vector<int32_t> code = EncodeGlyph(twoColor, backgroundColor);
+  DeleteObject(twoColor);
+  if (code.empty()) return '.';
+  return MatchGlyph(GlyphTemplateTable, kGlyphTableSize, m_fontId, code);
+}
+
+void TextRecog::LearnGlyph(HBITMAP glyph, COLORREF textColor, COLORREF backgroundColor,
+                           int tolerance, const std::string& prefix) {
+  HBITMAP twoColor = nullptr;
+  if (!BinarizeBitmap(glyph, textColor, backgroundColor, &twoColor, tolerance)) {
+    if (twoColor) DeleteObject(twoColor);
+    return;
+  }
+  ++s_learnedCount;
+  std::string fileName = prefix + std::to_string(s_learnedCount) + ".bmp";
+  uint32_t hash = 0;
+  HashBitmap(twoColor, &hash);
+  std::vector<uint32_t>& seen = SeenHashes();
+  for (uint32_t known : seen) {
+    if (known == hash) {
+      --s_learnedCount;
+      DeleteObject(twoColor);
+      return;
+    }
+  }
+  seen.push_back(hash);
+  SaveBitmapToFile(twoColor, fileName.c_str());
+
+  std::vector<int32_t> code = EncodeGlyph(twoColor, backgroundColor);
+  std::string runs = ",";
+  for (size_t i = 0; i + 1 < code.size(); ++i) {
+    runs += std::to_string(code[i]);
+    runs += (code[i] == 0 && code[i + 1] == -1) ? ",-1" : ",";
+  }
+  DebugLog("case 0x%x: return 'new lett %d' ; %s", static_cast<unsigned>(hash), s_learnedCount,
+           runs.c_str());
+  DeleteObject(twoColor);
+}
+
+int32_t TextRecog::ParseNumber(const std::string& text) {
+  static const char* const digits = "0123456789";
+  uint32_t value = 0;  // unsigned: an overflow wraps instead of being undefined
+  for (char c : text) {
+    if (c == '\0') continue;
+    const char* digit = strchr(digits, c);
+    if (!digit) continue;
+    value = value * 10u + static_cast<uint32_t>(digit - digits);
+  }
+  if (!text.empty() && text[0] == '-') value = 0u - value;
+  return static_cast<int32_t>(value);
+}

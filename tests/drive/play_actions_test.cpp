@@ -1,0 +1,267 @@
+// GameScreen::PlayActions against a window of the test's own that records every press.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "screen/GameScreen.h"
+#include "screen/MouseInput.h"
+#include "screen/PlaySettings.h"
+
+namespace {
+
+const int kWindowX = 40, kWindowY = 30, kWidth = 620, kHeight = 700;
+const int kAnchorX = 150, kAnchorY = 300;
+
+struct Press {
+  UINT message;
+  POINT point;  // client = window-relative: the window has no frame
+};
+std::vector<Press>* g_presses = nullptr;
+
+LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      if (g_presses)
+        g_presses->push_back(Press{msg, POINT{(short)LOWORD(lp), (short)HIWORD(lp)}});
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+void SetHint(int x, int y) {
+  g_hint.x.store(x);
+  g_hint.y.store(y);
+}
+
+class PlayActionsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    g_presses = &presses;
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = RecordingProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = "PlayActionsRecorder";
+    RegisterClassA(&wc);
+    window = CreateWindowExA(WS_EX_TOPMOST, wc.lpszClassName, "recorder", WS_POPUP | WS_VISIBLE,
+                             kWindowX, kWindowY, kWidth, kHeight, nullptr, nullptr,
+                             wc.hInstance, nullptr);
+    ASSERT_NE(window, nullptr);
+    SetForegroundWindow(window);
+    WaitWithMessages(100);
+    ASSERT_EQ(GetForegroundWindow(), window);
+    screen.SetGameWindow(window);
+    screen.SetAnchor(kAnchorX, kAnchorY);
+    screen.SetupRegions();
+    g_autoPlay = true;
+    g_playHintOnce = false;
+    g_alwaysPlayAgain = true;
+    g_playSpeed = 1;
+    SetHint(-1, -1);
+    SetCursorPos(kWindowX + kWidth + 200, kWindowY + 500);  // off the window
+    WaitWithMessages(30);
+  }
+  void TearDown() override {
+    if (IsWindow(window)) DestroyWindow(window);
+    screen.SetGameWindow(nullptr);
+    g_presses = nullptr;
+    g_autoPlay = false;
+    g_playSpeed = 7;
+    SetHint(-1, -1);
+  }
+
+  // Plays the list; the presses that arrived are left in `presses`.
+  void Play(ActionList list) {
+    presses.clear();
+    screen.PlayActions(list);
+    WaitWithMessages(40);  // let the last presses arrive
+  }
+
+  // True when the point lies in the click box of the action (regions overlap, so the
+  // box of the expected action is the one to test).
+  bool InBox(int action, POINT p) const {
+    RECT r;
+    if (action == 11) {
+      Move h = GetHint();
+      r = RECT{h.x - 3, h.y - 3, h.x + 3, h.y + 3};
+    } else {
+      r = screen.Region(action);
+    }
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+  }
+
+  // Plays the list and checks that exactly the expected actions were clicked, in order,
+  // each inside its box.
+  void ExpectClicks(const ActionList& list, const std::vector<int>& expected, const char* what) {
+    const unsigned sentBefore = ClicksSent();
+    Play(list);
+    EXPECT_EQ(ClicksSent() - sentBefore, expected.size()) << what;
+    ASSERT_EQ(presses.size(), expected.size()) << what;
+    if (!presses.empty()) {
+      // The record of the last click names the point that arrived.
+      EXPECT_EQ(LastClick().point.x, presses.back().point.x) << what;
+      EXPECT_EQ(LastClick().point.y, presses.back().point.y) << what;
+    }
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(presses[i].message, static_cast<UINT>(WM_LBUTTONDOWN)) << what;
+      EXPECT_TRUE(InBox(expected[i], presses[i].point))
+          << what << ": press " << i << " at " << presses[i].point.x << "," << presses[i].point.y
+          << " is not in the box of action " << expected[i];
+    }
+  }
+
+  std::vector<Press> presses;
+  HWND window = nullptr;
+  GameScreen screen;
+};
+
+TEST_F(PlayActionsTest, EachClickLandsInItsBoxAndThePointerGoesBack) {
+  SetHint(200, 150);
+  for (int action : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11}) {
+    for (int round = 0; round < 3; ++round) {
+      POINT before;
+      GetCursorPos(&before);
+      std::string what = "action " + std::to_string(action);
+      ExpectClicks({action}, {action}, what.c_str());
+      POINT after;
+      GetCursorPos(&after);
+      EXPECT_EQ(after.x, before.x) << "action " << action;
+      EXPECT_EQ(after.y, before.y) << "action " << action;
+    }
+  }
+}
+
+TEST_F(PlayActionsTest, HintBoxSpansThreePixelsEachWay) {
+  SetHint(300, 200);
+  int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
+  for (int i = 0; i < 60; ++i) {
+    Play({11});
+    ASSERT_EQ(presses.size(), 1u);
+    POINT p = presses[0].point;
+    minX = std::min<int>(minX, p.x), maxX = std::max<int>(maxX, p.x);
+    minY = std::min<int>(minY, p.y), maxY = std::max<int>(maxY, p.y);
+  }
+  EXPECT_GE(minX, 297);
+  EXPECT_LE(maxX, 302);
+  EXPECT_GE(minY, 197);
+  EXPECT_LE(maxY, 202);
+}
+
+// Which actions of a list are clicked under each setting; the list stops where the first
+// refused action stands.
+TEST_F(PlayActionsTest, StopsWhereTheRulesSay) {
+  struct Case {
+    const char* what;
+    bool autoPlay, playAgain, hintOnce, foreground;
+    ActionList list;
+    std::vector<int> clicked;
+  };
+  const Case cases[] = {
+      {"plain list", true, true, false, true, {4, 5, 2}, {4, 5, 2}},
+      {"auto-play off", false, true, false, true, {4, 5}, {}},
+      {"play again off stops at 3", true, false, false, true, {4, 3, 5}, {4}},
+      {"play again off stops at 6", true, false, false, true, {6}, {}},
+      {"play-hint run clicks 3 and 6", true, false, true, true, {3, 6}, {3, 6}},
+      {"not in front: pop-up buttons", true, true, false, false, {2, 3, 4, 5}, {2, 3, 4, 5}},
+      {"not in front: 1 ends the list", true, true, false, false, {1, 4}, {}},
+      {"not in front: 6 ends the list", true, true, false, false, {6, 4}, {}},
+      {"not in front: 11 ends the list", true, true, false, false, {11, 4}, {}},
+      {"codes outside 0..11 and empty boxes click nothing", true, true, false, true,
+       {-1, 12, 7, 4, 1000, 11}, {4}},
+      {"empty list", true, true, false, true, {}, {}},
+  };
+  for (const Case& c : cases) {
+    g_autoPlay = c.autoPlay;
+    g_alwaysPlayAgain = c.playAgain;
+    g_playHintOnce = c.hintOnce;
+    HWND other = nullptr;
+    if (!c.foreground) {
+      other = CreateWindowExA(0, "PlayActionsRecorder", "other", WS_POPUP | WS_VISIBLE, 900, 700,
+                              100, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+      SetForegroundWindow(other);
+      WaitWithMessages(50);
+      ASSERT_NE(GetForegroundWindow(), window) << c.what;
+    }
+    ExpectClicks(c.list, c.clicked, c.what);
+    if (other) {
+      DestroyWindow(other);
+      SetForegroundWindow(window);
+      WaitWithMessages(50);
+    }
+  }
+}
+
+TEST_F(PlayActionsTest, WaitsAfterEveryActionButTheLast) {
+  // Three actions of which two click nothing: still two waits of 301 ms.
+  DWORD t0 = GetTickCount();
+  ExpectClicks({7, -3, 4}, {4}, "two unclicked, one clicked");
+  DWORD took = GetTickCount() - t0;
+  EXPECT_GE(took, 2u * 301u - 20u);
+  EXPECT_LT(took, 3u * 301u);
+  t0 = GetTickCount();
+  ExpectClicks({4}, {4}, "one action");
+  EXPECT_LT(GetTickCount() - t0, 301u);
+}
+
+TEST_F(PlayActionsTest, ClicksNothingWithoutAGameAreaHintOrWindow) {
+  ExpectClicks({11}, {}, "no hint");
+  screen.SetAnchor(0, 0);
+  ExpectClicks({4}, {}, "game area not located");
+  screen.SetAnchor(kAnchorX, kAnchorY);
+  DestroyWindow(window);
+  ExpectClicks({4, 5}, {}, "window gone");
+}
+
+TEST_F(PlayActionsTest, RegionsBeyondTheWindowAreNotClicked) {
+  // Region 10 ends at anchor x + 407: exactly at the window's width still counts as inside.
+  screen.SetAnchor(kWidth - 407, kAnchorY);
+  screen.SetupRegions();
+  ExpectClicks({10}, {10}, "corner at the window's width");
+  screen.SetAnchor(kWidth - 406, kAnchorY);
+  screen.SetupRegions();
+  ExpectClicks({10}, {}, "corner one past the window's width");
+}
+
+TEST_F(PlayActionsTest, HeldPrimaryButtonClicksNothing) {
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;  // pressed off the window
+  SendInput(1, &in, sizeof(in));
+  WaitWithMessages(30);
+  Play({4, 5});
+  in.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(1, &in, sizeof(in));
+  WaitWithMessages(30);
+  EXPECT_TRUE(presses.empty());
+}
+
+// Handlers run during the waits: one that switches auto-play off ends the list, and one
+// that empties the caller's list does no harm.
+std::vector<int>* g_callerList = nullptr;
+void CALLBACK StopAutoPlay(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  if (g_callerList) g_callerList->clear();
+  g_autoPlay = false;
+}
+
+TEST_F(PlayActionsTest, HandlersDuringTheWaitCanEndTheList) {
+  ActionList list = {4, 5, 2};
+  g_callerList = &list;
+  UINT_PTR timer = SetTimer(nullptr, 0, 100, StopAutoPlay);
+  ASSERT_NE(timer, 0u);
+  presses.clear();
+  screen.PlayActions(list);
+  WaitWithMessages(40);
+  g_callerList = nullptr;
+  ASSERT_EQ(presses.size(), 1u);
+  EXPECT_TRUE(InBox(4, presses[0].point));
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// glimmox-drive: the assistant's auto-play road without its window. It reads the game,
+// asks the engine, waits for the search while pumping messages, clicks the answer, and
+// prints one line per step so a person (or a test) can follow what it does.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "GdiCounter.h"
+#include "engine/Engine.h"
+#include "screen/AppSettings.h"
+#include "screen/GameScreen.h"
+#include "screen/InputHelpers.h"
+#include "screen/MouseInput.h"
+#include "screen/PlaySettings.h"
+#include "screen/ScreenState.h"
+
+namespace {
+
+const DWORD kEnginePollMs = 20;
+const DWORD kTakeOverMs = 3000;
+const float kTakeOverSlack = 15.0f;
+
+struct DriveOptions {
+  int games = 0;          // stop after this many finished games; 0: no limit
+  DWORD findMs = 15000;   // how long to look for the game area at the start
+  DWORD timeoutMs = 0;    // give up after this long; 0: never
+  bool seeded = false;
+  unsigned seed = 0;
+};
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: glimmox-drive [--speed 1..10] [--games N] [--play-again on|off]\n"
+               "                     [--joining allow|deny] [--missing robot|wait]\n"
+               "                     [--find-ms MS] [--timeout-ms MS] [--seed N]\n");
+}
+
+bool ToInt(const char* text, long lo, long hi, long* out) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < lo || v > hi) return false;
+  *out = v;
+  return true;
+}
+
+bool OnOff(const char* text, const char* on, const char* off, bool* out) {
+  if (std::strcmp(text, on) == 0) *out = true;
+  else if (std::strcmp(text, off) == 0) *out = false;
+  else return false;
+  return true;
+}
+
+bool ParseArgs(int argc, char** argv, DriveOptions* o) {
+  for (int i = 1; i < argc; ++i) {
+    const char* name = argv[i];
+    if (i + 1 >= argc) return false;
+    const char* v = argv[++i];
+    long n = 0;
+    bool ok = true;
+    if (!std::strcmp(name, "--speed")) {
+      ok = ToInt(v, 1, 10, &n);
+      g_playSpeed = static_cast<int>(n);
+    } else if (!std::strcmp(name, "--games")) {
+      ok = ToInt(v, 0, 1000000, &n);
+      o->games = static_cast<int>(n);
+    } else if (!std::strcmp(name, "--play-again")) {
+      ok = OnOff(v, "on", "off", &g_alwaysPlayAgain);
+    } else if (!std::strcmp(name, "--joining")) {
+      ok = OnOff(v, "allow", "deny", &g_allowJoiningPlayer);
+    } else if (!std::strcmp(name, "--missing")) {
+      ok = OnOff(v, "robot", "wait", &g_playRobotForMissing);
+    } else if (!std::strcmp(name, "--find-ms")) {
+      ok = ToInt(v, 0, 3600000, &n);
+      o->findMs = static_cast<DWORD>(n);
+    } else if (!std::strcmp(name, "--timeout-ms")) {
+      ok = ToInt(v, 0, 86400000, &n);
+      o->timeoutMs = static_cast<DWORD>(n);
+    } else if (!std::strcmp(name, "--seed")) {
+      ok = ToInt(v, 0, 2147483647, &n);
+      o->seeded = true;
+      o->seed = static_cast<unsigned>(n);
+    } else {
+      ok = false;
+    }
+    if (!ok) {
+      std::fprintf(stderr, "glimmox-drive: bad option %s %s\n", name, v);
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string ListText(const ActionList& list) {
+  std::string s = "[";
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i) s += ",";
+    s += std::to_string(list[i]);
+  }
+  return s + "]";
+}
+
+bool ShowsFinishedGame(const GameStateString& s) {
+  return s.size() >= 12 && (s[6] == 'X' || (s[10] == 'X' && s[1] == 'X'));
+}
+
+bool ShowsEndScreen(const GameStateString& s) {
+  return s.size() >= 12 && (s[6] == 'X' || s[3] == 'X');
+}
+
+// What the assistant's statistics do with each state: a game is counted at the first
+// finished-game state after a state without one read while the game was in front.
+class GameCounter {
+public:
+  // True when this state counts a game.
+  bool Update(const GameStateString& state, const GameScreen& screen) {
+    if (ShowsFinishedGame(state)) {
+      if (!m_latch) return false;
+      m_latch = false;
+      if (g_anchorLeftThird) return false;
+      ++m_games;
+      return true;
+    }
+    if (screen.IsForeground()) m_latch = true;
+    return false;
+  }
+  int Games() const { return m_games; }
+
+private:
+  bool m_latch = true;
+  int m_games = 0;
+};
+
+// The user takes over by holding the primary button, nearly still, for 3000 ms.
+class TakeOverWatch {
+public:
+  bool Fired() {
+    DWORD now = GetTickCount();
+    if (!IsMouseButtonDown(0)) {
+      m_tick = now;
+      return false;
+    }
+    POINT p;
+    GetCursorPos(&p);
+    if (PointDistance(m_point.x, m_point.y, p.x, p.y) > kTakeOverSlack) {
+      m_point = p;
+      m_tick = now;
+    }
+    return now - m_tick >= kTakeOverMs;
+  }
+
+private:
+  POINT m_point = {0, 0};
+  DWORD m_tick = GetTickCount();
+};
+
+class Driver {
+public:
+  explicit Driver(const DriveOptions& options) : m_options(options) {}
+
+  int Run();
+
+private:
+  bool TimedOut() const {
+    return m_options.timeoutMs && GetTickCount() - m_start >= m_options.timeoutMs;
+  }
+  // Waits, pumping messages, and watches for a take-over; false when the user took over.
+  bool Wait(DWORD ms);
+  void Play(ActionList& list, const GameStateString& state, DWORD searchMs);
+  void Stop(const char* reason) { std::printf("stop reason=%s\n", reason); }
+  void PrintGdi(const char* when);
+
+  DriveOptions m_options;
+  GameScreen m_screen;
+  Engine m_engine;
+  GameCounter m_counter;
+  TakeOverWatch m_watch;
+  DWORD m_start = GetTickCount();
+  unsigned m_step = 0;
+};
+
+bool Driver::Wait(DWORD ms) {
+  DWORD start = GetTickCount();
+  do {
+    if (m_watch.Fired()) return false;
+    WaitWithMessages(ms < kEnginePollMs ? ms : kEnginePollMs);
+  } while (GetTickCount() - start < ms);
+  return !m_watch.Fired();
+}
+
+void Driver::PrintGdi(const char* when) {
+  GdiCounts c = GetGdiCounts();
+  std::printf("gdi when=%s created=%u deleted=%u live=%u system=%u\n", when, c.created, c.deleted,
+              c.live, SystemGdiObjectCount());
+}
+
+void Driver::Play(ActionList& list, const GameStateString& state, DWORD searchMs) {
+  unsigned before = ClicksSent();
+  m_screen.PlayActions(list);
+  Move hint = GetHint();
+  std::printf("step %u t=%lu state=%s actions=%s hint=%d,%d search-ms=%lu", m_step,
+              static_cast<unsigned long>(GetTickCount() - m_start), state.c_str(),
+              ListText(list).c_str(), hint.x, hint.y, static_cast<unsigned long>(searchMs));
+  if (ClicksSent() != before) {
+    ClickRecord c = LastClick();
+    std::printf(" click=%d,%d button=%d win=0x%llx", static_cast<int>(c.point.x),
+                static_cast<int>(c.point.y), c.button,
+                static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(c.window)));
+  }
+  std::printf("\n");
+}
+
+int Driver::Run() {
+  // Switching on needs the game area, as the AutoPlay button does.
+  while (!m_screen.LocateGameArea()) {
+    if (GetTickCount() - m_start >= m_options.findMs) {
+      std::printf("stop reason=%s\n", m_screen.HasWindow() ? "no-game-area" : "no-game-window");
+      return 2;
+    }
+    WaitWithMessages(100);
+  }
+  g_autoPlay = true;
+  std::printf("start window=0x%llx anchor=%d,%d speed=%d games=%d play-again=%d joining=%d "
+              "missing=%d\n",
+              static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(m_screen.GameWindow())),
+              m_screen.AnchorX(), m_screen.AnchorY(), g_playSpeed, m_options.games,
+              g_alwaysPlayAgain ? 1 : 0, g_allowJoiningPlayer ? 1 : 0,
+              g_playRobotForMissing ? 1 : 0);
+  PrintGdi("start");
+  int code = 0;
+  for (;;) {
+    ++m_step;
+    GameStateString state = m_screen.ReadGameState();
+    if (m_counter.Update(state, m_screen)) {
+      std::printf("game %d counted state=%s\n", m_counter.Games(), state.c_str());
+      PrintGdi("game");
+      if (m_options.games && m_counter.Games() >= m_options.games) {
+        Stop("games");
+        break;
+      }
+    }
+    if (!g_alwaysPlayAgain && ShowsEndScreen(state)) {
+      Stop("end-of-game");
+      break;
+    }
+    ActionList list = m_engine.GetActions(state);
+    DWORD searchMs = 0;
+    if (IsEngineBusy()) {
+      // As the 20 ms wait timer does: poll, then read again and play the hint.
+      DWORD t0 = GetTickCount();
+      bool user = false;
+      while (IsEngineBusy()) {
+        if (!Wait(kEnginePollMs)) {
+          user = true;
+          break;
+        }
+      }
+      if (user) {
+        Stop("take-over");
+        break;
+      }
+      searchMs = GetTickCount() - t0;
+      m_screen.ReadGameState();
+      list.clear();
+      if (IsHintValid(GetHint())) list.push_back(11);
+    }
+    Play(list, state, searchMs);
+    std::fflush(stdout);
+    if (!m_screen.HasWindow()) {
+      Stop("window-gone");
+      break;
+    }
+    if (!Wait(PlayDelayMs())) {
+      Stop("take-over");
+      break;
+    }
+    if (TimedOut()) {
+      Stop("timeout");
+      code = 3;
+      break;
+    }
+  }
+  g_autoPlay = false;
+  std::printf("summary games=%d steps=%u clicks=%u\n", m_counter.Games(), m_step, ClicksSent());
+  PrintGdi("end");
+  std::fflush(stdout);
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  DriveOptions options;
+  if (!ParseArgs(argc, argv, &options)) {
+    Usage();
+    return 1;
+  }
+  setvbuf(stdout, nullptr, _IONBF, 0);  // a test may read the lines while it runs
+  InstallGdiCounter();
+  srand(options.seeded ? options.seed : static_cast<unsigned>(time(nullptr)));
+  g_emptyGameState = GameStateString(12, '.');
+  int code = 0;
+  {
+    Driver driver(options);
+    code = driver.Run();
+  }
+  // No search may outlive the globals it reads.
+  ShutDownSearch();
+  return code;
+}

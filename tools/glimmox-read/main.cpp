@@ -1,0 +1,126 @@
+// glimmox-read: one read of the game screen, as the assistant makes it, printed one item
+// per line; optionally repeated and timed.
+//
+//   glimmox-read [--tries N] [--repeat N] [--deny-joining] [--wait-for-player] [--quiet]
+//
+// --tries N     reads until the game area is found, at most N (the anchor search covers one
+//               sector of the window per read; default 7)
+// --repeat N    then N more reads, each timed; prints every time and the median
+// --deny-joining, --wait-for-player: the pop-up settings off (both are on by default)
+// --quiet       with --repeat, only the times
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/BoardText.h"
+#include "screen/AppSettings.h"
+#include "screen/GameScreen.h"
+#include "screen/ScreenState.h"
+
+namespace {
+
+struct Options {
+  int tries = 7;
+  int repeat = 0;
+  bool quiet = false;
+};
+
+bool ParseOptions(int argc, char** argv, Options* options) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if ((arg == "--tries" || arg == "--repeat") && i + 1 < argc) {
+      int value = atoi(argv[++i]);
+      if (value < 0) return false;
+      (arg == "--tries" ? options->tries : options->repeat) = value;
+    } else if (arg == "--deny-joining") {
+      g_allowJoiningPlayer = false;
+    } else if (arg == "--wait-for-player") {
+      g_playRobotForMissing = false;
+    } else if (arg == "--quiet") {
+      options->quiet = true;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+double NowMs() {
+  static LARGE_INTEGER frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+void PrintRead(GameScreen& screen, const GameStateString& state) {
+  HWND window = screen.GameWindow();
+  char title[256] = {0};
+  char className[256] = {0};
+  if (window) {
+    GetWindowTextA(window, title, sizeof(title));
+    GetClassNameA(window, className, sizeof(className));
+  }
+  printf("window: %s\n", window ? title : "(none)");
+  printf("class: %s\n", className);
+  printf("anchor: %d %d\n", screen.AnchorX(), screen.AnchorY());
+  printf("anchor mode: %d\n", g_anchorMode);
+  printf("state: %s\n", state.c_str());
+  printf("board:\n%s", g_screenBoard.empty() ? "(none)\n" : FormatBoardText(g_screenBoard).c_str());
+  printf("small count: %d\n", g_smallCount);
+  printf("yellow score: %d\n", g_yellowScore);
+  printf("green score: %d\n", g_greenScore);
+  bool gameOver = state.size() > 10 && state[1] == 'X' && state[10] == 'X';
+  if (g_anchorMode == 2 || gameOver) {
+    printf("tokens won: %d\n", screen.ReadTokensWon());
+    printf("game score: %d\n", screen.ReadGameScore());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, &options)) {
+    fprintf(stderr,
+            "usage: glimmox-read [--tries N] [--repeat N] [--deny-joining] "
+            "[--wait-for-player] [--quiet]\n");
+    return 2;
+  }
+  g_emptyGameState = GameStateString(12, '.');
+  GameScreen screen;
+
+  GameStateString state = g_emptyGameState;
+  for (int i = 0; i < std::max(1, options.tries); ++i) {
+    state = screen.ReadGameState();
+    if (g_areaFound) break;
+  }
+  if (!options.quiet) PrintRead(screen, state);
+
+  if (options.repeat > 0) {
+    std::vector<double> times;
+    for (int i = 0; i < options.repeat; ++i) {
+      double start = NowMs();
+      state = screen.ReadGameState();
+      double elapsed = NowMs() - start;
+      times.push_back(elapsed);
+      printf("read %d: %.2f ms, sector %d, state %s\n", i + 1, elapsed, g_searchSector,
+             state.c_str());
+    }
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    double median = sorted.size() % 2 ? sorted[sorted.size() / 2]
+                                      : (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]) / 2;
+    printf("median: %.2f ms over %d reads (min %.2f, max %.2f)\n", median, options.repeat,
+           sorted.front(), sorted.back());
+  }
+  return g_areaFound ? 0 : 1;
+}
