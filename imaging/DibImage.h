@@ -69,10 +69,10 @@ public:
   bool Save(const char* path, uint32_t type);
   bool Encode(FILE* stream, uint32_t type);
   bool Encode(DibStream* file, uint32_t type);
-
-protected:
   // True when the image cannot be encoded (null file or no block).
   bool EncodeSafeCheck(DibStream* file);
+
+protected:
   void Startup(uint32_t type);
   void SetLastError(const char* text);
   uint8_t* Block() const { return m_block; }

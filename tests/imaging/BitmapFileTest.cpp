@@ -105,6 +105,18 @@ TEST(BitmapFile, Failures) {
   EXPECT_FALSE(image.Save("Z:\\no\\such\\folder\\x.bmp", 1));
 }
 
+TEST(BitmapFile, EncodeSafeCheckRefusesANullFileOrAnEmptyImage) {
+  DibImage image(0);
+  ASSERT_NE(image.Create(2, 2, 24, 0), nullptr);
+  DibStdioFile none;
+  EXPECT_FALSE(image.EncodeSafeCheck(&none));
+  EXPECT_TRUE(image.EncodeSafeCheck(nullptr));
+  EXPECT_STREQ(image.GetLastError(), "null file handler");
+  DibImage empty(0);
+  EXPECT_TRUE(empty.EncodeSafeCheck(&none));
+  EXPECT_STREQ(empty.GetLastError(), "null image!!!");
+}
+
 TEST(DibStdioFile, StreamOperations) {
   const std::string path = TempPath("d.bin");
   FILE* f = std::fopen(path.c_str(), "w+b");
