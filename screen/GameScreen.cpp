@@ -60,6 +60,16 @@ bool FindResultsStrip(HWND window, POINT* hit, const RECT& rect) {
   return false;
 }
 
+// The full capture of a screen of 24 or 32 bits is a section of plain pixels, which the
+// capture near the hit matches exactly; on other screens it is not, so take it whole.
+bool ScreenIsTrueColour() {
+  HDC screen = GetDC(nullptr);
+  if (!screen) return false;
+  const int depth = GetDeviceCaps(screen, BITSPIXEL) * GetDeviceCaps(screen, PLANES);
+  ReleaseDC(nullptr, screen);
+  return depth == 24 || depth == 32;
+}
+
 void SendKey(WORD key, DWORD flags) {
   INPUT input;
   ZeroMemory(&input, sizeof(input));
@@ -240,7 +250,7 @@ bool GameScreen::LocateGameArea() {
       break;
   }
 
-  if (sector == 7) {
+  if (sector == 7 && ScreenIsTrueColour()) {
     // The anchor is known: grab only what this read can look at, the game area around
     // the last hit (a grab of the whole window costs a browser-sized window tens of ms).
     CaptureWindowPart(m_gameWindow, GameAreaAround(g_anchorHit), &g_windowCapture);

@@ -1,6 +1,8 @@
 // Locating the game area in windows of the test's own, painted with the template art.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AppSettings.h"
 #include "FakeCapture.h"
 #include "GameScreen.h"
@@ -8,6 +10,7 @@
 #include "TestWindow.h"
 #include "WindowFinder.h"
 #include "imaging/Capture.h"
+#include "imaging/DirectBits.h"
 #include "imaging/ImageSearch.h"
 
 namespace {
@@ -134,4 +137,44 @@ TEST_F(LocateTest, NoAnchorAnywhere) {
     EXPECT_FALSE(screen.IsValid());
     EXPECT_EQ(window.hwnd(), screen.GameWindow());
   }
+}
+
+TEST_F(LocateTest, NearTheHitTheCaptureHoldsWhatTheScreenShows) {
+  // Stripes of many colours, so that any pixel taken from the wrong place shows.
+  for (int y = 0; y < kHeight; y += 3)
+    picture.Fill(0, y, kWidth - 1, y, RGB(y % 251, (y * 7) % 253, (y * 13) % 256));
+  for (int x = 0; x < kWidth; x += 5) picture.Fill(x, 0, x, kHeight - 1, RGB(x % 256, 40, 200));
+  PutTemplate(&picture, 157, 450, 400);
+  Show();
+  GameScreen screen;
+  for (int i = 0; i < 6 && !screen.LocateGameArea(); ++i) {
+  }
+  ASSERT_TRUE(screen.LocateGameArea());
+  ASSERT_EQ(7, g_searchSector);
+  HBITMAP nearHit = g_windowCapture;
+  g_windowCapture = nullptr;
+  HBITMAP whole = nullptr;
+  CaptureWindow(window.hwnd(), &whole);
+  DirectBits a, b;
+  ASSERT_TRUE(GetDirectBits(nearHit, &a));
+  ASSERT_TRUE(GetDirectBits(whole, &b));
+  ASSERT_EQ(b.width, a.width);
+  ASSERT_EQ(b.height, a.height);
+  // Everything a read looks at: regions, board, numbers, the results strip and its
+  // confirmation, for an anchor up to 25 pixels from the last hit.
+  const int x = screen.AnchorX(), y = screen.AnchorY();
+  int differ = 0;
+  int compared = 0;
+  for (int py = std::max(0, y - 321 - 25); py <= std::min(a.height - 1, y + 217 + 25); ++py) {
+    for (int px = std::max(0, x - 82 - 25); px <= std::min(a.width - 1, x + 407 + 25); ++px) {
+      const uint8_t* pa = a.top + py * a.step + px * a.bytesPerPixel;
+      const uint8_t* pb = b.top + py * b.step + px * b.bytesPerPixel;
+      ++compared;
+      if (pa[0] != pb[0] || pa[1] != pb[1] || pa[2] != pb[2]) ++differ;
+    }
+  }
+  DeleteObject(nearHit);
+  DeleteObject(whole);
+  EXPECT_GT(compared, 50000);
+  EXPECT_EQ(0, differ);
 }
