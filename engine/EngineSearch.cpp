@@ -1,25 +1,10 @@
 // The move search. It draws and compares samples in exactly the order ReferenceSearch does,
 // but values each (side, cell) once: the reply scan and the chain involve no chance, so every
 // draw of one cell on the same board gives the same value.
-#include <ctime>
-
-#include "Engine.h"
-#include "Platform.h"
-#include "SearchRandom.h"
+#include "SearchSteps.h"
 #include "WorkBoard.h"
 
 namespace {
-
-uint32_t Ticks(const SearchOptions& options) {
-    return options.tickCount ? options.tickCount() : GetTickCount();
-}
-
-bool StopRequested() { return g_stopSearch.load(std::memory_order_acquire); }
-
-Move Stopped(SearchReport* report) {
-    report->stopped = true;
-    return Move();
-}
 
 int ValueOfCell(const WorkBoard& saved, int cell, int own) {
     const int other = own == 1 ? 2 : 1;
@@ -45,9 +30,7 @@ Move Engine::Search(const Board& board, const SearchOptions& options, SearchRepo
     SearchReport local;
     if (!report)
         report = &local;
-    *report = SearchReport();
-    SearchSrand(options.useSeed ? options.seed : static_cast<uint32_t>(time(nullptr)));
-    const uint32_t start = Ticks(options);
+    const uint32_t start = BeginSearch(options, report);
     int32_t best = -10000;
     Move bestMove;
 
@@ -59,7 +42,7 @@ Move Engine::Search(const Board& board, const SearchOptions& options, SearchRepo
 
     int32_t sample = 1;
     if (StopRequested())
-        return Stopped(report);
+        return StoppedSearch(report);
     for (;;) {
         if (options.sampleHook)
             options.sampleHook(sample);
@@ -68,7 +51,7 @@ Move Engine::Search(const Board& board, const SearchOptions& options, SearchRepo
         int cell = -1;
         if (n != 0) {
             if (StopRequested())
-                return Stopped(report);
+                return StoppedSearch(report);
             cell = legal[SearchRand() % n];
             if (own == 1 || own == 2) {
                 if (!known[own][cell]) {
@@ -81,8 +64,8 @@ Move Engine::Search(const Board& board, const SearchOptions& options, SearchRepo
             }
         }
         if (StopRequested())
-            return Stopped(report);
-        if ((options.timeLimit && Ticks(options) - start > 2000u) || sample >= 2000)
+            return StoppedSearch(report);
+        if (SearchLimitReached(options, start, sample))
             return bestMove;
         if (value > best) {
             best = value;
@@ -96,7 +79,7 @@ Move Engine::Search(const Board& board, const SearchOptions& options, SearchRepo
         report->samples = sample;
         sample++;
         if (StopRequested())
-            return Stopped(report);
+            return StoppedSearch(report);
     }
 }
 

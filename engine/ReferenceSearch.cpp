@@ -1,41 +1,19 @@
 // The search exactly as the rules describe it: every sample plays its drawn cell on a fresh
 // copy of the board and scans all replies again. Slow, but the yardstick for Engine::Search.
-#include <ctime>
-
-#include "Engine.h"
-#include "Platform.h"
-#include "SearchRandom.h"
-
-namespace {
-
-uint32_t Ticks(const SearchOptions& options) {
-    return options.tickCount ? options.tickCount() : GetTickCount();
-}
-
-bool StopRequested() { return g_stopSearch.load(std::memory_order_acquire); }
-
-Move Stopped(SearchReport* report) {
-    if (report)
-        report->stopped = true;
-    return Move();
-}
-
-} // namespace
+#include "SearchSteps.h"
 
 Move ReferenceSearch(const Board& board, const SearchOptions& options, SearchReport* report) {
     SearchReport local;
     if (!report)
         report = &local;
-    *report = SearchReport();
-    SearchSrand(options.useSeed ? options.seed : static_cast<uint32_t>(time(nullptr)));
-    const uint32_t start = Ticks(options);
+    const uint32_t start = BeginSearch(options, report);
     int32_t best = -10000;
     Move bestMove;
     Board saved = board;
     Board trial = saved;
     int32_t sample = 1;
     if (StopRequested())
-        return Stopped(report);
+        return StoppedSearch(report);
     for (;;) {
         if (options.sampleHook)
             options.sampleHook(sample);
@@ -48,7 +26,7 @@ Move ReferenceSearch(const Board& board, const SearchOptions& options, SearchRep
         int n = Engine::CountLegalMoves(trial);
         if (n != 0) {
             if (StopRequested())
-                return Stopped(report);
+                return StoppedSearch(report);
             int k = SearchRand() % n + 1;
             cell = Engine::NthLegalMove(trial, k);
             move.x = trial[cell].x;
@@ -60,8 +38,8 @@ Move ReferenceSearch(const Board& board, const SearchOptions& options, SearchRep
             value = reply + Engine::Evaluate(trial, points.points[1], points.points[2]);
         }
         if (StopRequested())
-            return Stopped(report);
-        if ((options.timeLimit && Ticks(options) - start > 2000u) || sample >= 2000)
+            return StoppedSearch(report);
+        if (SearchLimitReached(options, start, sample))
             return bestMove;
         if (value > best) {
             best = value;
@@ -75,6 +53,6 @@ Move ReferenceSearch(const Board& board, const SearchOptions& options, SearchRep
         sample++;
         trial = saved;
         if (StopRequested())
-            return Stopped(report);
+            return StoppedSearch(report);
     }
 }

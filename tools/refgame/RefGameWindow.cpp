@@ -420,6 +420,21 @@ RefGameWindow::Popup* RefGameWindow::FindPopup(HWND hwnd) {
 
 // ---- window procedures ----
 
+namespace {
+
+// Both kinds of window show a prepared surface whose pixel (0, 0) is the window's outer corner.
+void PaintWindow(HWND hwnd, const Surface& surface) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  POINT off = ClientOffset(hwnd);
+  surface.Paint(dc, off.x, off.y, client.right, client.bottom);
+  EndPaint(hwnd, &ps);
+}
+
+}  // namespace
+
 LRESULT CALLBACK RefGameWindow::MainProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) {
     auto* cs = reinterpret_cast<CREATESTRUCTA*>(lp);
@@ -445,16 +460,9 @@ LRESULT RefGameWindow::OnMain(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      RECT client{};
-      GetClientRect(hwnd, &client);
-      POINT off = ClientOffset(hwnd);
-      m_surface.Paint(dc, off.x, off.y, client.right, client.bottom);
-      EndPaint(hwnd, &ps);
+    case WM_PAINT:
+      PaintWindow(hwnd, m_surface);
       return 0;
-    }
     case WM_SIZE:
       if (m_main) Render();
       return 0;
@@ -501,16 +509,9 @@ LRESULT RefGameWindow::OnPopup(Popup* popup, HWND hwnd, UINT msg, WPARAM wp, LPA
   switch (msg) {
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      RECT client{};
-      GetClientRect(hwnd, &client);
-      POINT off = ClientOffset(hwnd);
-      popup->surface.Paint(dc, off.x, off.y, client.right, client.bottom);
-      EndPaint(hwnd, &ps);
+    case WM_PAINT:
+      PaintWindow(hwnd, popup->surface);
       return 0;
-    }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
