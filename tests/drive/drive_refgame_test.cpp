@@ -68,6 +68,13 @@ PlayRun Play(std::vector<std::string> gameArgs, std::vector<std::string> driveAr
     if (during) during(log);
     if ((until && until(log)) || GetTickCount() - start > timeoutMs) break;
   }
+  // The game logs a press the moment it arrives, the driver its step line only after the
+  // click has put the pointer back: let that line out before the driver is stopped.
+  for (DWORD settle = GetTickCount(); !run.driverEnded && GetTickCount() - settle < 2000;) {
+    size_t printed = DriverClicks(ParseLog(ReadLines(driveOut))).size();
+    if (printed >= RefLines(ParseLog(ReadLines(gameLog)), "press").size()) break;
+    WaitWithMessages(20);
+  }
   driver.Kill();
   WaitWithMessages(300);  // the last presses reach the log
   game.Kill();
