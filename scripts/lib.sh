@@ -2,7 +2,7 @@
 
 packages=(cmake make g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools
-  wine wine64 xvfb xauth x11-utils)
+  wine wine64 xvfb xauth x11-utils fonts-dejavu-extra)
 
 # ensure_packages [extra packages...]: installs what is missing of the list and the extras.
 ensure_packages() {
@@ -44,6 +44,11 @@ start_wine_and_display() {
   # Unmanaged windows: with no window manager running, a managed window's DestroyWindow
   # waits about 2 s for one to answer.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  # Dialog templates use "MS Sans Serif" 8 pt, which Windows measures at 6 x 13 base units.
+  # With only DejaVu here Wine falls back to a wider face (7 x 13): dialog 102 came out
+  # 264 px wide instead of 227. The condensed face measures as Windows does.
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+    /v "MS Sans Serif" /t REG_SZ /d "DejaVu Sans Condensed" /f >/dev/null 2>&1
   wineserver -w
   wineserver -p >/dev/null 2>&1
 }
