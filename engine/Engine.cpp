@@ -2,6 +2,7 @@
 #include "Engine.h"
 
 #include "Platform.h"
+#include "settings/Settings.h"
 
 SharedHint g_hint;
 std::atomic<bool> g_engineBusy{false};
@@ -14,7 +15,6 @@ GameStateString g_lastSearchedState;
 int32_t g_lastOwnSide = 0;
 SearchSampleHook g_searchSampleHook = nullptr;
 Board g_screenBoard;
-bool g_settingsChanged = false;
 
 Engine::Engine() { ResetHint(); }
 

@@ -108,6 +108,5 @@ extern GameStateString g_lastSearchedState;
 extern int32_t g_lastOwnSide;
 extern SearchSampleHook g_searchSampleHook; // null in the program
 
-// Defined here so the engine links alone; written by the screen reader and the options dialog.
+// Defined here so the engine links alone; written by the screen reader.
 extern Board g_screenBoard;
-extern bool g_settingsChanged;

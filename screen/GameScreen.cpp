@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
-#include "AppSettings.h"
 #include "InputHelpers.h"
 #include "ScreenState.h"
 #include "WindowFinder.h"
+#include "app/AppState.h"
 #include "imaging/Capture.h"
 #include "imaging/DirectBits.h"
 #include "imaging/ImageSearch.h"

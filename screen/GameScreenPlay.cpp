@@ -3,7 +3,8 @@
 
 #include "InputHelpers.h"
 #include "MouseInput.h"
-#include "PlaySettings.h"
+#include "app/AppState.h"
+#include "settings/Settings.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // board display.
 #include "GameScreen.h"
 
-#include "AppSettings.h"
 #include "InputHelpers.h"
 #include "ScreenState.h"
 #include "WindowFinder.h"
 #include "engine/glimmox.h"
 #include "imaging/Capture.h"
 #include "imaging/ImageSearch.h"
+#include "settings/Settings.h"
 
 namespace {
 

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/AppState.h"
 #include "engine/Engine.h"
 #include "screen/GameScreen.h"
 #include "screen/MouseInput.h"
-#include "screen/PlaySettings.h"
+#include "settings/Settings.h"
 
 namespace {
 

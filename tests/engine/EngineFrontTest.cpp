@@ -6,6 +6,7 @@
 #include "BoardText.h"
 #include "Engine.h"
 #include "TestBoards.h"
+#include "settings/Settings.h"
 
 namespace {
 

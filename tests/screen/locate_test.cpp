@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "AppSettings.h"
 #include "FakeCapture.h"
 #include "GameScreen.h"
 #include "ScreenState.h"
 #include "TestWindow.h"
 #include "WindowFinder.h"
+#include "app/AppState.h"
 #include "imaging/Capture.h"
 #include "imaging/DirectBits.h"
 #include "imaging/ImageSearch.h"

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "AppSettings.h"
 #include "GameScreen.h"
 #include "RefGameProcess.h"
 #include "ScreenState.h"
 #include "TestWindow.h"
 #include "WindowFinder.h"
+#include "app/AppState.h"
 #include "engine/BoardText.h"
+#include "settings/Settings.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "AppSettings.h"
 #include "GameScreen.h"
 #include "TestWindow.h"
 #include "WindowFinder.h"
+#include "app/AppState.h"
 
 namespace {
 

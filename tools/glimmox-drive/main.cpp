@@ -10,13 +10,13 @@
 #include <string>
 
 #include "GdiCounter.h"
+#include "app/AppState.h"
 #include "engine/Engine.h"
-#include "screen/AppSettings.h"
 #include "screen/GameScreen.h"
 #include "screen/InputHelpers.h"
 #include "screen/MouseInput.h"
-#include "screen/PlaySettings.h"
 #include "screen/ScreenState.h"
+#include "settings/Settings.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "engine/BoardText.h"
-#include "screen/AppSettings.h"
 #include "screen/GameScreen.h"
 #include "screen/ScreenState.h"
+#include "settings/Settings.h"
 
 namespace {
 

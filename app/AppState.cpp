@@ -1,0 +1,5 @@
+#include "AppState.h"
+
+HWND g_mainWindow = nullptr;
+bool g_autoPlay = false;
+bool g_playHintOnce = false;

@@ -1,0 +1,12 @@
+#pragma once
+// State of the application that the screen reader reads. Set by the main dialog and its
+// buttons; user-interface thread only.
+#include <windows.h>
+
+// The assistant's own main window: never taken as the game window.
+extern HWND g_mainWindow;
+// Auto-play is on; the action player stops between actions when it goes off.
+extern bool g_autoPlay;
+// The running auto-play is a Play-Hint run of one move: the end-of-game buttons
+// (actions 3 and 6) are clicked even with g_alwaysPlayAgain off.
+extern bool g_playHintOnce;

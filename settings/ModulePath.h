@@ -1,0 +1,15 @@
+#pragma once
+// Where the executable lies, and file names taken relative to it (the start-up sound and
+// the options dialog's sound test).
+#include "Settings.h"
+
+// The executable's full path; empty when it does not fit 260 characters (a cut path would
+// name another file).
+SettingsString GetModulePath();
+// The executable's folder without a trailing backslash; empty when the path is unknown.
+SettingsString GetModuleFolder();
+
+// fileName unchanged when it carries a drive letter; otherwise fileName taken relative to
+// baseFolder, whose slashes become backslashes and whose runs of backslashes become one.
+// "E:/Games//Tool/" and "sounds\a.wav" give "E:\Games\Tool\sounds\a.wav".
+SettingsString MakeAbsolutePath(SettingsString baseFolder, const char* fileName);
