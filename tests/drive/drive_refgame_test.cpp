@@ -188,6 +188,7 @@ TEST(DriveRefGame, StopsWhenTheUserHoldsThePrimaryButton) {
   ASSERT_NE(heldAt, 0u);
   EXPECT_TRUE(run.driverEnded) << Dump(run);
   EXPECT_EQ(run.driverStop(), "take-over") << Dump(run);
+  EXPECT_EQ(run.driverExit, 5u);  // not the stop that was asked for
 }
 
 // A window of another program over the board's bottom row, the only legal cells of an empty
@@ -265,8 +266,8 @@ TEST(DriveRefGame, StopsWhenTheGameWindowIsGone) {
   DWORD start = GetTickCount();
   while (!HasEvent(ParseLog(ReadLines(gameLog)), "ready") && GetTickCount() - start < 20000)
     WaitWithMessages(50);
-  ASSERT_TRUE(driver.Start(WindowsPath(GLIMMOX_DRIVE_EXE), {"--speed", "1", "--timeout-ms", "30000"},
-                           driveOut));
+  ASSERT_TRUE(driver.Start(WindowsPath(GLIMMOX_DRIVE_EXE),
+                           {"--speed", "1", "--games", "3", "--timeout-ms", "30000"}, driveOut));
   while (RefLines(ParseLog(ReadLines(gameLog)), "press").empty() && GetTickCount() - start < 30000)
     WaitWithMessages(50);
   game.Kill();
@@ -280,7 +281,7 @@ TEST(DriveRefGame, StopsWhenTheGameWindowIsGone) {
   for (const LogLine& l : out)
     if (!l.words.empty() && l.words[0] == "stop") gone = l.Get("reason") == "window-gone";
   EXPECT_TRUE(gone);
-  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(code, 4u);  // a stop before the games asked for is no success
 }
 
 }  // namespace
