@@ -8,6 +8,8 @@
 // --repeat N    then N more reads, each timed; prints every time and the median
 // --deny-joining, --wait-for-player: the pop-up settings off (both are on by default)
 // --quiet       with --repeat, only the times
+//
+// Exit code: 0 the game area was found, 1 it was not, 2 a bad command line.
 #include <windows.h>
 
 #include <algorithm>
@@ -30,13 +32,33 @@ struct Options {
   bool quiet = false;
 };
 
+// Reads of one run are at most this many, for --tries and for --repeat.
+const int kMaxReads = 1000000;
+
+// Digits only, from 0 to max: no sign, no spaces, nothing after them.
+bool ParseCount(const char* text, int max, int* out) {
+  if (text == nullptr || *text == '\0') return false;
+  long long value = 0;
+  for (const char* p = text; *p; ++p) {
+    if (*p < '0' || *p > '9') return false;
+    value = value * 10 + (*p - '0');
+    if (value > max) return false;
+  }
+  *out = static_cast<int>(value);
+  return true;
+}
+
+// False with a message on stderr for an option that is not what it must be.
 bool ParseOptions(int argc, char** argv, Options* options) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if ((arg == "--tries" || arg == "--repeat") && i + 1 < argc) {
-      int value = atoi(argv[++i]);
-      if (value < 0) return false;
-      (arg == "--tries" ? options->tries : options->repeat) = value;
+    if (arg == "--tries" || arg == "--repeat") {
+      const char* value = i + 1 < argc ? argv[++i] : nullptr;
+      if (!ParseCount(value, kMaxReads, arg == "--tries" ? &options->tries : &options->repeat)) {
+        fprintf(stderr, "glimmox-read: %s needs a whole number from 0 to %d, not '%s'\n",
+                arg.c_str(), kMaxReads, value ? value : "");
+        return false;
+      }
     } else if (arg == "--deny-joining") {
       g_allowJoiningPlayer = false;
     } else if (arg == "--wait-for-player") {
@@ -44,6 +66,7 @@ bool ParseOptions(int argc, char** argv, Options* options) {
     } else if (arg == "--quiet") {
       options->quiet = true;
     } else {
+      fprintf(stderr, "glimmox-read: unknown option '%s'\n", arg.c_str());
       return false;
     }
   }
