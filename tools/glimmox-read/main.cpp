@@ -84,6 +84,14 @@ double NowMs() {
   return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
+// "none" for a number the read did not take from where the screen shows it.
+void PrintNumber(const char* name, bool shown, int value) {
+  if (shown)
+    printf("%s: %d\n", name, value);
+  else
+    printf("%s: none\n", name);
+}
+
 void PrintRead(GameScreen& screen, const GameStateString& state) {
   HWND window = screen.GameWindow();
   char title[256] = {0};
@@ -97,14 +105,19 @@ void PrintRead(GameScreen& screen, const GameStateString& state) {
   printf("anchor: %d %d\n", screen.AnchorX(), screen.AnchorY());
   printf("anchor mode: %d\n", g_anchorMode);
   printf("state: %s\n", state.c_str());
-  printf("board:\n%s", g_screenBoard.empty() ? "(none)\n" : FormatBoardText(g_screenBoard).c_str());
-  printf("small count: %d\n", g_smallCount);
-  printf("yellow score: %d\n", g_yellowScore);
-  printf("green score: %d\n", g_greenScore);
+  // A handled pop-up is read as the game window: what its anchor (1, 1) points at is no
+  // board and no number of the game. Numbers stand only where the screen shows them.
+  const bool gameArea = !g_popupHandled;
+  const bool boardShown = gameArea && g_anchorMode == 1;
+  printf("board:\n%s", !boardShown || g_screenBoard.empty() ? "(none)\n"
+                                                             : FormatBoardText(g_screenBoard).c_str());
+  PrintNumber("small count", boardShown, g_smallCount);
+  PrintNumber("yellow score", boardShown, g_yellowScore);
+  PrintNumber("green score", boardShown, g_greenScore);
   bool gameOver = state.size() > 10 && state[1] == 'X' && state[10] == 'X';
   if (g_anchorMode == 2 || gameOver) {
-    printf("tokens won: %d\n", screen.ReadTokensWon());
-    printf("game score: %d\n", screen.ReadGameScore());
+    PrintNumber("tokens won", gameArea, gameArea ? screen.ReadTokensWon() : 0);
+    PrintNumber("game score", gameArea, gameArea ? screen.ReadGameScore() : 0);
   }
 }
 
