@@ -10,8 +10,11 @@
 
 namespace {
 
+// The header's field is a signed 32-bit value: a resolution past it is held at its top
+// (converting a larger double to int32_t is undefined).
 int32_t PelsPerMeter(int32_t dpi) {
-  return static_cast<int32_t>(std::floor(dpi * 10000.0 / 254.0 + 0.5));
+  const double perMetre = std::floor(dpi * 10000.0 / 254.0 + 0.5);
+  return perMetre >= static_cast<double>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(perMetre);
 }
 
 }  // namespace

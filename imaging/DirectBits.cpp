@@ -2,9 +2,11 @@
 
 namespace {
 
-// Resolution fields of the sections made here: no real picture has them.
+// Resolution fields of the sections made here: no real picture has them. The vertical
+// one also tells the row order, which the platform does not report for a section.
 constexpr LONG kMarkX = 0x474C4D58;
-constexpr LONG kMarkY = 0x42555031;
+constexpr LONG kMarkY = 0x42555031;         // bottom-up
+constexpr LONG kMarkYTopDown = 0x54445031;  // top-down: asked for with a negative height
 
 }  // namespace
 
@@ -13,8 +15,10 @@ bool GetDirectBits(HBITMAP bitmap, DirectBits* bits) {
   if (bitmap == nullptr || ::GetObjectA(bitmap, sizeof(section), &section) != static_cast<int>(sizeof(section)))
     return false;
   const BITMAPINFOHEADER& h = section.dsBmih;
-  if (section.dsBm.bmBits == nullptr || h.biXPelsPerMeter != kMarkX || h.biYPelsPerMeter != kMarkY ||
-      h.biPlanes != 1 || (h.biBitCount != 24 && h.biBitCount != 32) || h.biCompression != BI_RGB)
+  const bool topDown = h.biYPelsPerMeter == kMarkYTopDown;
+  if (section.dsBm.bmBits == nullptr || h.biXPelsPerMeter != kMarkX ||
+      (h.biYPelsPerMeter != kMarkY && !topDown) || h.biPlanes != 1 ||
+      (h.biBitCount != 24 && h.biBitCount != 32) || h.biCompression != BI_RGB)
     return false;
   const int width = section.dsBm.bmWidth;
   const int height = section.dsBm.bmHeight < 0 ? -section.dsBm.bmHeight : section.dsBm.bmHeight;
@@ -26,8 +30,8 @@ bool GetDirectBits(HBITMAP bitmap, DirectBits* bits) {
   bits->width = width;
   bits->height = height;
   bits->bytesPerPixel = h.biBitCount / 8;
-  bits->top = base + (height - 1) * stride;  // bottom-up
-  bits->step = -stride;
+  bits->top = topDown ? base : base + (height - 1) * stride;
+  bits->step = topDown ? stride : -stride;
   return true;
 }
 
@@ -40,7 +44,7 @@ HBITMAP CreateSection(int width, int height, int bitsPerPixel, uint8_t** rows, p
   info.bmiHeader.biBitCount = static_cast<WORD>(bitsPerPixel);
   info.bmiHeader.biCompression = BI_RGB;
   info.bmiHeader.biXPelsPerMeter = kMarkX;
-  info.bmiHeader.biYPelsPerMeter = kMarkY;
+  info.bmiHeader.biYPelsPerMeter = height < 0 ? kMarkYTopDown : kMarkY;
   void* bits = nullptr;
   HBITMAP section = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (section == nullptr || bits == nullptr) {

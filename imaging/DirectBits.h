@@ -20,6 +20,7 @@ struct DirectBits {
 // section's rows run top-down or bottom-up, so only our own are read directly.
 bool GetDirectBits(HBITMAP bitmap, DirectBits* bits);
 
-// New DIB section of width x height at 24 or 32 bits, bottom-up, marked as
-// ours in its header's resolution fields; null on failure.
+// New DIB section of width x height at 24 or 32 bits, marked as ours in its
+// header's resolution fields; null on failure. Bottom-up, or top-down for a
+// negative height (its rows then start with the top one).
 HBITMAP CreateSection(int width, int height, int bitsPerPixel, uint8_t** rows, ptrdiff_t* stride);

@@ -432,17 +432,15 @@ bool FindColorPixel(HBITMAP bitmap, COLORREF color, POINT* out, int x1, int y1, 
                     int scanMode, int pickMode, bool inclusive) {
   if (out == nullptr)
     return false;
-  if (inclusive) {
-    ++x2;
-    ++y2;
-  }
   int W = 0, H = 0;
   if (!GetBitmapSize(bitmap, &W, &H))
     return false;  // unreadable: nothing to scan, *out untouched
+  // The inclusive end moves one past in 64 bits: INT_MAX + 1 must not wrap.
+  const int64_t end = inclusive ? 1 : 0;
   x1 = std::min(x1, W);
   y1 = std::min(y1, H);
-  x2 = std::min(x2, W);
-  y2 = std::min(y2, H);
+  x2 = static_cast<int>(std::min<int64_t>(int64_t(x2) + end, W));
+  y2 = static_cast<int>(std::min<int64_t>(int64_t(y2) + end, H));
   if (x1 == W || y1 == H)
     return false;
   out->x = -1;
@@ -523,13 +521,21 @@ bool BinarizeBitmap(HBITMAP source, COLORREF keep, COLORREF other, HBITMAP* out,
       }
     }
   } else {
+    // The palette need not hold keep or other (the screen's palette, on a screen of 8 bits
+    // or fewer): the two colours go into a true-colour image of the same size.
+    DibImage binary(0);
+    if (binary.Create(static_cast<uint32_t>(image.GetWidth()), static_cast<uint32_t>(image.GetHeight()),
+                      24, 0) == nullptr)
+      return false;
     for (int y = 0; y < image.GetHeight(); ++y) {
       for (int x = 0; x < image.GetWidth(); ++x) {
         const bool kept = !range.empty() && range.Match(image.GetPixelColor(x, y));
         count += kept ? 1 : 0;
-        image.SetPixelColor(x, y, kept ? keep : other);
+        binary.SetPixelColor(x, y, kept ? keep : other);
       }
     }
+    *out = binary.MakeBitmap(nullptr);
+    return count > 0;
   }
   *out = image.MakeBitmap(nullptr);
   return count > 0;

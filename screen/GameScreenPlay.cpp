@@ -55,6 +55,8 @@ bool GameScreen::PlayActions(ActionList& actions) {
     RECT box;
     if (ActionBox(*this, action, &box) && IsPointInWindow(m_gameWindow, box.left, box.top) &&
         IsPointInWindow(m_gameWindow, box.right, box.bottom)) {
+      // Presses nothing where another program's window lies over the point; the action
+      // still counts, and a later step tries again.
       ClickInRect(m_gameWindow, box.left, box.top, box.right, box.bottom, 0, true, 20, 0);
     }
     ++counted;

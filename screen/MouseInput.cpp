@@ -29,6 +29,14 @@ void PressAndRelease(int button) {
 unsigned g_clicksSent = 0;
 ClickRecord g_lastClick;
 
+// A press goes to whatever window lies under the pointer: another program's window over
+// the one aimed at (or a child of it) would take the click, so only a window whose root
+// is the aimed window's root may lie there.
+bool PointReachesWindow(HWND window, POINT screenPoint) {
+  HWND under = WindowFromPoint(screenPoint);
+  return under != nullptr && GetAncestor(under, GA_ROOT) == GetAncestor(window, GA_ROOT);
+}
+
 }  // namespace
 
 unsigned ClicksSent() {
@@ -72,25 +80,31 @@ bool ClickInRectEx(HWND window, int left, int top, int right, int bottom, int bu
   target.x = rand() % (right - left) + left;
   target.y = rand() % (bottom - top) + top;
   if (!IsWindow(window)) return false;
+  const POINT windowPoint = target;
+  WindowPointToScreen(window, &target);
+  if (!PointReachesWindow(window, target)) return false;  // covered: nothing is sent
   POINT saved = {0, 0};
   if (restoreCursor) GetCursorPos(&saved);
-  g_lastClick.window = window;
-  g_lastClick.point = target;
-  g_lastClick.button = button;
-  ++g_clicksSent;
-  WindowPointToScreen(window, &target);
   MoveMouseAbs(target.x, target.y);
   Sleep(beforeMs);
-  PressAndRelease(button);
-  if (doubleClick) {
-    Sleep(10);
+  // A window may have come over the point while the pointer moved or waited.
+  bool pressed = PointReachesWindow(window, target);
+  if (pressed) {
+    g_lastClick.window = window;
+    g_lastClick.point = windowPoint;
+    g_lastClick.button = button;
+    ++g_clicksSent;
     PressAndRelease(button);
+    if (doubleClick) {
+      Sleep(10);
+      if (PointReachesWindow(window, target)) PressAndRelease(button);
+    }
   }
   if (restoreCursor) {
     Sleep(afterMs);
     MoveMouseAbs(saved.x, saved.y);
   }
-  return true;
+  return pressed;
 }
 
 bool ClickInRect(HWND window, int left, int top, int right, int bottom, int button,

@@ -36,10 +36,11 @@ bool HasEvent(const Lines& game, const std::string& event, const std::string& ke
 
 // Starts the game, waits for it to be ready, starts the driver, and lets them play until the
 // driver ends, `until` holds for the game's log, or timeoutMs has passed. `during` runs at
-// every poll with the game's log so far.
+// every poll with the game's log so far; `ready` once with it before the driver starts.
 PlayRun Play(std::vector<std::string> gameArgs, std::vector<std::string> driveArgs, DWORD timeoutMs,
          std::function<bool(const Lines&)> until = nullptr,
-         std::function<void(const Lines&)> during = nullptr) {
+         std::function<void(const Lines&)> during = nullptr,
+         std::function<void(const Lines&)> ready = nullptr) {
   PlayRun run;
   const std::string gameLog = TempFile("ref");
   const std::string driveOut = TempFile("drv");
@@ -55,6 +56,7 @@ PlayRun Play(std::vector<std::string> gameArgs, std::vector<std::string> driveAr
     }
     WaitWithMessages(50);
   }
+  if (ready) ready(ParseLog(ReadLines(gameLog)));
   driveArgs.push_back("--timeout-ms");
   driveArgs.push_back(std::to_string(timeoutMs + 5000));  // the driver's own last resort
   EXPECT_TRUE(driver.Start(WindowsPath(GLIMMOX_DRIVE_EXE), driveArgs, driveOut));
@@ -186,6 +188,74 @@ TEST(DriveRefGame, StopsWhenTheUserHoldsThePrimaryButton) {
   ASSERT_NE(heldAt, 0u);
   EXPECT_TRUE(run.driverEnded) << Dump(run);
   EXPECT_EQ(run.driverStop(), "take-over") << Dump(run);
+  EXPECT_EQ(run.driverExit, 5u);  // not the stop that was asked for
+}
+
+// A window of another program over the board's bottom row, the only legal cells of an empty
+// board: the hint click must not press into it, and the game gets no press either.
+int g_coverPresses = 0;
+LRESULT CALLBACK CoverProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN) ++g_coverPresses;
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
+
+TEST(DriveRefGame, PressesNothingIntoAWindowOverTheBoard) {
+  const std::string boardFile = TempFile("brd");
+  {
+    std::string text;
+    for (int row = 0; row < 10; ++row) text += "..........\n";
+    FILE* f = fopen(boardFile.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fputs(text.c_str(), f);
+    fclose(f);
+  }
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = CoverProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));  // reads as empty cells
+  wc.lpszClassName = "DriveTestCover";
+  RegisterClassA(&wc);
+  g_coverPresses = 0;
+  HWND cover = nullptr;
+  int anchorX = 0, anchorY = 0;
+  PlayRun run = Play({"--board", boardFile}, {"--speed", "1"}, 9000, nullptr, nullptr,
+                     [&](const Lines& game) {
+                       HWND main = nullptr;
+                       for (const LogLine& l : RefLines(game, "game", "ready"))
+                         main = reinterpret_cast<HWND>(
+                             static_cast<uintptr_t>(strtoull(l.Get("hwnd").c_str(), nullptr, 16)));
+                       for (const LogLine& l : RefLines(game, "game", "screen")) {
+                         anchorX = l.Int("ax");
+                         anchorY = l.Int("ay");
+                       }
+                       RECT r = {0, 0, 0, 0};
+                       GetWindowRect(main, &r);
+                       // Row 9 of the board, clear of the anchor patch left of it.
+                       cover = CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE, wc.lpszClassName,
+                                               "", WS_POPUP, r.left + anchorX + 22,
+                                               r.top + anchorY - 33, 320, 32, nullptr, nullptr,
+                                               wc.hInstance, nullptr);
+                       ShowWindow(cover, SW_SHOWNOACTIVATE);
+                       SetForegroundWindow(main);
+                       WaitWithMessages(100);
+                     });
+  ASSERT_NE(cover, nullptr);
+  DestroyWindow(cover);
+  DeleteFileA(boardFile.c_str());
+  EXPECT_EQ(g_coverPresses, 0) << Dump(run);
+  EXPECT_TRUE(RefLines(run.game, "press").empty()) << Dump(run);
+  EXPECT_TRUE(DriverClicks(run.driver).empty()) << Dump(run);
+  // The driver aimed at the covered row and tried again at later steps.
+  int tries = 0;
+  for (const LogLine& l : run.driver) {
+    int hx = 0, hy = 0;
+    if (!l.words.empty() && l.words[0] == "step" && l.Get("actions") == "[11]" &&
+        l.Pair("hint", &hx, &hy)) {
+      EXPECT_EQ(hy, anchorY - 17) << l.text;
+      ++tries;
+    }
+  }
+  EXPECT_GE(tries, 2) << Dump(run);
 }
 
 TEST(DriveRefGame, StopsWhenTheGameWindowIsGone) {
@@ -196,8 +266,8 @@ TEST(DriveRefGame, StopsWhenTheGameWindowIsGone) {
   DWORD start = GetTickCount();
   while (!HasEvent(ParseLog(ReadLines(gameLog)), "ready") && GetTickCount() - start < 20000)
     WaitWithMessages(50);
-  ASSERT_TRUE(driver.Start(WindowsPath(GLIMMOX_DRIVE_EXE), {"--speed", "1", "--timeout-ms", "30000"},
-                           driveOut));
+  ASSERT_TRUE(driver.Start(WindowsPath(GLIMMOX_DRIVE_EXE),
+                           {"--speed", "1", "--games", "3", "--timeout-ms", "30000"}, driveOut));
   while (RefLines(ParseLog(ReadLines(gameLog)), "press").empty() && GetTickCount() - start < 30000)
     WaitWithMessages(50);
   game.Kill();
@@ -211,7 +281,7 @@ TEST(DriveRefGame, StopsWhenTheGameWindowIsGone) {
   for (const LogLine& l : out)
     if (!l.words.empty() && l.words[0] == "stop") gone = l.Get("reason") == "window-gone";
   EXPECT_TRUE(gone);
-  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(code, 4u);  // a stop before the games asked for is no success
 }
 
 }  // namespace

@@ -163,6 +163,7 @@ TEST_F(PlayActionsTest, StopsWhereTheRulesSay) {
     bool autoPlay, playAgain, hintOnce, foreground;
     ActionList list;
     std::vector<int> clicked;
+    int covered = -1;  // a window of another program lies over this region's box
   };
   const Case cases[] = {
       {"plain list", true, true, false, true, {4, 5, 2}, {4, 5, 2}},
@@ -177,6 +178,7 @@ TEST_F(PlayActionsTest, StopsWhereTheRulesSay) {
       {"codes outside 0..11 and empty boxes click nothing", true, true, false, true,
        {-1, 12, 7, 4, 1000, 11}, {4}},
       {"empty list", true, true, false, true, {}, {}},
+      {"a covered box is not clicked, the list goes on", true, true, false, true, {4, 3}, {3}, 4},
   };
   for (const Case& c : cases) {
     g_autoPlay = c.autoPlay;
@@ -190,7 +192,21 @@ TEST_F(PlayActionsTest, StopsWhereTheRulesSay) {
       WaitWithMessages(50);
       ASSERT_NE(GetForegroundWindow(), window) << c.what;
     }
+    HWND cover = nullptr;
+    if (c.covered >= 0) {
+      // Over the whole box, above the topmost game window, without taking the foreground.
+      const RECT& box = screen.Region(c.covered);
+      cover = CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE, "PlayActionsRecorder", "",
+                              WS_POPUP, kWindowX + box.left, kWindowY + box.top,
+                              box.right - box.left, box.bottom - box.top, nullptr, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
+      ShowWindow(cover, SW_SHOWNOACTIVATE);
+      SetForegroundWindow(window);
+      WaitWithMessages(50);
+      ASSERT_EQ(GetForegroundWindow(), window) << c.what;
+    }
     ExpectClicks(c.list, c.clicked, c.what);
+    if (cover) DestroyWindow(cover);
     if (other) {
       DestroyWindow(other);
       SetForegroundWindow(window);

@@ -99,7 +99,8 @@ TEST_P(CaptureTest, EmptyOrImpossibleRectanglesGiveNoBitmap) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CaptureTest,
                          ::testing::Values(CaptureKind::kDeviceBitmap, CaptureKind::kTopDownSection,
-                                           CaptureKind::kGrab, CaptureKind::kSection24),
+                                           CaptureKind::kGrab, CaptureKind::kSection24,
+                                           CaptureKind::kOwnTopDown),
                          [](const ::testing::TestParamInfo<CaptureKind>& param) {
                            return std::string(CaptureKindName(param.param));
                          });

@@ -128,7 +128,7 @@ TEST(DibImage, EveryKindOfCaptureConvertsToTheSameRows) {
     for (int x = 0; x < 5; ++x)
       picture[y][x] = RGB(40 * x, 60 * y, 7 * x + 11 * y);
   for (CaptureKind kind : {CaptureKind::kDeviceBitmap, CaptureKind::kTopDownSection, CaptureKind::kGrab,
-                           CaptureKind::kSection24}) {
+                           CaptureKind::kSection24, CaptureKind::kOwnTopDown}) {
     SCOPED_TRACE(CaptureKindName(kind));
     GdiHolder bitmap(MakeCapture(kind, picture));
     DibImage image(0);
@@ -280,6 +280,22 @@ TEST(DibImage, ResolutionSetsPixelsPerMetre) {
   EXPECT_EQ(image.GetHeader().biYPelsPerMeter, 3780);
   ASSERT_NE(image.Create(1, 1, 24, 0), nullptr);
   EXPECT_EQ(image.GetHeader().biXPelsPerMeter, 11811);
+
+  // Resolutions whose pixels per metre pass the header's range are held at its top.
+  struct Case {
+    int32_t dpi, dpiStored, perMetre;
+  } cases[] = {{-5, 96, 3780},
+               {1, 1, 39},
+               {54546084, 54546084, 2147483622},
+               {54546085, 54546085, INT32_MAX},
+               {INT32_MAX, INT32_MAX, INT32_MAX}};
+  for (const Case& c : cases) {
+    image.SetXDPI(c.dpi);
+    image.SetYDPI(c.dpi);
+    EXPECT_EQ(image.GetXDPI(), c.dpiStored) << c.dpi;
+    EXPECT_EQ(image.GetHeader().biXPelsPerMeter, c.perMetre) << c.dpi;
+    EXPECT_EQ(image.GetHeader().biYPelsPerMeter, c.perMetre) << c.dpi;
+  }
 }
 
 }  // namespace

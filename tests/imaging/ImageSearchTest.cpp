@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -280,7 +281,8 @@ TEST_P(WindowCaptureTest, ScreenSearchAgreesWithThePlainSearchOnTheCrop) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WindowCaptureTest,
                          ::testing::Values(CaptureKind::kDeviceBitmap, CaptureKind::kTopDownSection,
-                                           CaptureKind::kGrab, CaptureKind::kSection24),
+                                           CaptureKind::kGrab, CaptureKind::kSection24,
+                                           CaptureKind::kOwnTopDown),
                          [](const ::testing::TestParamInfo<CaptureKind>& param) {
                            return std::string(CaptureKindName(param.param));
                          });
@@ -316,6 +318,8 @@ TEST(FindColorPixel, ScanAndPickModes) {
       {8, 0, 10, 7, 1, 0, false, false, {-1, -1}},  // no hit: (-1, -1)
       {0, 0, 10, 7, 2, 0, false, false, {-1, -1}},  // unknown mode scans nothing
       {0, 0, 50, 50, 1, 1, false, true, {1, 5}},    // clipped to the bitmap
+      {0, 0, INT_MAX, INT_MAX, 1, 1, true, true, {1, 5}},  // inclusive: the end must not wrap
+      {0, 0, INT_MAX, INT_MAX, 0, 1, true, true, {7, 1}},
   };
   for (const Case& c : cases) {
     POINT out = {-9, -9};
@@ -367,17 +371,27 @@ TEST(BinarizeBitmap, WritesTwoColoursAndReplacesTheSourceWhenAskedTo) {
   EXPECT_EQ(none, nullptr);
 }
 
-TEST(BinarizeBitmap, PaletteImagesTakeTheNearestEntries) {
-  const std::vector<COLORREF> palette = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(200, 0, 0)};
-  Picture image = Filled(3, 2, RGB(0, 0, 0));
-  image[0][1] = RGB(200, 0, 0);
-  GdiHolder source(MakeBitmap8(image, palette));
-  HBITMAP out = nullptr;
-  EXPECT_TRUE(BinarizeBitmap(source.bitmap(), RGB(210, 0, 0), RGB(250, 250, 250), &out, 10));
-  Picture expected = Filled(3, 2, RGB(255, 255, 255));
-  expected[0][1] = RGB(200, 0, 0);
-  EXPECT_EQ(ReadPicture(out), expected);
-  ::DeleteObject(out);
+TEST(BinarizeBitmap, PaletteImagesGiveTheRequestedColours) {
+  // The palette of a screen of 8 bits or fewer need not hold keep or other.
+  const struct {
+    std::vector<COLORREF> palette;
+    COLORREF keep, other;
+    int tolerance;
+  } cases[] = {
+      {{RGB(0, 0, 0), RGB(255, 255, 255), RGB(200, 0, 0)}, RGB(210, 0, 0), RGB(250, 250, 250), 10},
+      {{RGB(0, 0, 0), RGB(200, 0, 0)}, RGB(190, 20, 0), RGB(255, 255, 255), 20},
+  };
+  for (const auto& c : cases) {
+    Picture image = Filled(3, 2, RGB(0, 0, 0));
+    image[0][1] = RGB(200, 0, 0);
+    GdiHolder source(MakeBitmap8(image, c.palette));
+    HBITMAP out = nullptr;
+    EXPECT_TRUE(BinarizeBitmap(source.bitmap(), c.keep, c.other, &out, c.tolerance));
+    Picture expected = Filled(3, 2, c.other);
+    expected[0][1] = c.keep;
+    EXPECT_EQ(ReadPicture(out), expected) << std::hex << c.keep;
+    ::DeleteObject(out);
+  }
 }
 
 TEST(HashBitmap, KnownValues) {

@@ -152,6 +152,12 @@ HBITMAP MakeCapture(CaptureKind kind, const Picture& picture) {
       bitmap = CreateSection(width, height, 24, &rows, &stride);
       break;
     }
+    case CaptureKind::kOwnTopDown: {
+      uint8_t* rows = nullptr;
+      ptrdiff_t stride = 0;
+      bitmap = CreateSection(width, -height, 32, &rows, &stride);
+      break;
+    }
   }
   if (bitmap != nullptr)
     Paint(bitmap, picture);
@@ -164,6 +170,7 @@ const char* CaptureKindName(CaptureKind kind) {
     case CaptureKind::kTopDownSection: return "TopDownSection";
     case CaptureKind::kGrab: return "Grab";
     case CaptureKind::kSection24: return "Section24";
+    case CaptureKind::kOwnTopDown: return "OwnTopDown";
   }
   return "?";
 }

@@ -20,6 +20,7 @@ enum class CaptureKind {
   kTopDownSection,  // a section made elsewhere (read through GDI)
   kGrab,            // CaptureRegion of the desktop, then painted
   kSection24,       // a 24-bit section as a grab on a 24-bit screen gives
+  kOwnTopDown,      // a section of ours asked for with a negative (top-down) height
 };
 HBITMAP MakeCapture(CaptureKind kind, const Picture& picture);
 const char* CaptureKindName(CaptureKind kind);

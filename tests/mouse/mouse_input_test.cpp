@@ -90,6 +90,23 @@ TEST_F(ClickWindow, ClicksLandInsideTheBoxAndThePointerGoesBack) {
 TEST_F(ClickWindow, EmptyRectangleOrLostWindowSendsNothing) {
   EXPECT_FALSE(ClickInRect(window, 0, 10, 0, 10, 0, true, 20, 0));   // zero wide
   EXPECT_FALSE(ClickInRect(window, 10, 10, 20, 10, 0, true, 20, 0)); // zero high
+  // Another window over the box would take the press (it records presses too).
+  HWND cover = CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE, "MouseInputTestWindow", "",
+                               WS_POPUP, 100 + 30, 80 + 20, 30, 30, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(cover, nullptr);
+  ShowWindow(cover, SW_SHOWNOACTIVATE);
+  WaitWithMessages(50);
+  const unsigned sent = ClicksSent();
+  POINT before;
+  GetCursorPos(&before);
+  EXPECT_FALSE(ClickInRect(window, 40, 30, 46, 36, 0, true, 20, 0));
+  EXPECT_EQ(ClicksSent(), sent);
+  POINT after;
+  GetCursorPos(&after);
+  EXPECT_EQ(after.x, before.x);
+  EXPECT_EQ(after.y, before.y);
+  DestroyWindow(cover);
   HWND gone = window;
   DestroyWindow(window);
   EXPECT_FALSE(ClickInRect(gone, 10, 10, 20, 20, 0, true, 20, 0));

@@ -212,8 +212,9 @@ TEST_F(TextRecogTest, LearningSavesEachNewGlyphOnce) {
   RemoveDirectoryA("unknown");
 }
 
-TEST_F(TextRecogTest, GlyphsWithAColourTableReadAsUnknown) {
-  // A glyph image of 8 bits per pixel: its pixels are palette indices, not colours.
+TEST_F(TextRecogTest, GlyphsWithAColourTableReadAsTheirDigit) {
+  // A glyph image of 8 bits per pixel, as a screen of 8 bits or fewer gives: its pixels are
+  // palette indices, and the two-colour glyph made of it holds the colours themselves.
   struct {
     BITMAPINFOHEADER header;
     RGBQUAD colors[256];
@@ -239,7 +240,7 @@ TEST_F(TextRecogTest, GlyphsWithAColourTableReadAsUnknown) {
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 5; ++x) pixels[(9 - y) * 8 + x] = rows[y][x] == '#' ? 1 : 0;
   recog.Init(GameWindowStandIn(), 0, 0, 2001);
-  EXPECT_EQ('.', recog.RecognizeGlyph(glyph, colours.text, colours.background, colours.tolerance));
+  EXPECT_EQ('1', recog.RecognizeGlyph(glyph, colours.text, colours.background, colours.tolerance));
   DeleteObject(glyph);
 }
 

@@ -25,33 +25,62 @@ int Usage() {
                  "FILE...\n"
                  "  FILE: 10 lines of 10 characters, '.' empty, 'G' green, 'Y' yellow, "
                  "'M' marker\n"
-                 "  (blank lines and lines starting with '#' are skipped).\n"
+                 "  (blank lines and lines starting with '#' are skipped; at most 4096 bytes).\n"
                  "  Without FILE a built-in set of positions is searched.\n");
     return 2;
 }
 
+// A board is ten lines of ten characters; a few notes may stand round it. Anything larger is
+// not a board file and is refused before it is read whole.
+const size_t kMaxBoardFileBytes = 4096;
+
+// Digits only: no sign, no spaces, nothing after them, no more than max.
 bool ParseNumber(const char* text, unsigned long long max, unsigned long long* out) {
     if (!text || !*text)
         return false;
-    char* end = nullptr;
-    unsigned long long v = std::strtoull(text, &end, 10);
-    if (*end != '\0' || text[0] == '-' || v > max)
-        return false;
+    unsigned long long v = 0;
+    for (const char* p = text; *p; p++) {
+        if (*p < '0' || *p > '9')
+            return false;
+        unsigned digit = static_cast<unsigned>(*p - '0');
+        if (digit > max || v > (max - digit) / 10)
+            return false;
+        v = v * 10 + digit;
+    }
     *out = v;
     return true;
 }
 
 // The board's lines; blank lines and lines starting with '#' are notes and are skipped, as
-// the reference game's board files have them.
-bool ReadFile(const std::string& path, std::string* text) {
+// the reference game's board files have them. Lines end in "\n" or "\r\n". False with the
+// reason in *error.
+bool ReadFile(const std::string& path, std::string* text, std::string* error) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!in) {
+        *error = "cannot read";
         return false;
-    std::string line;
+    }
+    std::string bytes(kMaxBoardFileBytes + 1, '\0');
+    in.read(&bytes[0], static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    if (bytes.size() > kMaxBoardFileBytes) {
+        *error = "larger than " + std::to_string(kMaxBoardFileBytes) + " bytes: not a board file";
+        return false;
+    }
     text->clear();
-    while (std::getline(in, line)) {
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        size_t end = bytes.find('\n', pos);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(pos, end - pos);
+        pos = end + 1;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        if (line.find('\r') != std::string::npos) {
+            *error = "a line holds a stray carriage return: not a board file";
+            return false;
+        }
         if (line.empty() || line[0] == '#')
             continue;
         *text += line + "\n";
@@ -74,22 +103,29 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     for (int i = 1; i < argc; i++) {
         unsigned long long v = 0;
-        if (!std::strcmp(argv[i], "--side")) {
-            if (!ParseNumber(i + 1 < argc ? argv[++i] : nullptr, 2, &v) || v < 1)
+        const char* name = argv[i];
+        if (!std::strcmp(name, "--side") || !std::strcmp(name, "--seed")) {
+            const bool isSide = !std::strcmp(name, "--side");
+            const char* value = i + 1 < argc ? argv[++i] : nullptr;
+            if (!ParseNumber(value, isSide ? 2 : 0xffffffffull, &v) || (isSide && v < 1)) {
+                std::fprintf(stderr, "glimmox-bench: %s needs %s, not '%s'\n", name,
+                             isSide ? "1 or 2" : "a whole number from 0 to 4294967295",
+                             value ? value : "");
                 return Usage();
-            side = static_cast<int>(v);
-        } else if (!std::strcmp(argv[i], "--seed")) {
-            if (!ParseNumber(i + 1 < argc ? argv[++i] : nullptr, 0xffffffffull, &v))
-                return Usage();
-            seed = static_cast<uint32_t>(v);
-        } else if (!std::strcmp(argv[i], "--no-time-limit")) {
+            }
+            if (isSide)
+                side = static_cast<int>(v);
+            else
+                seed = static_cast<uint32_t>(v);
+        } else if (!std::strcmp(name, "--no-time-limit")) {
             timeLimit = false;
-        } else if (!std::strcmp(argv[i], "--reference")) {
+        } else if (!std::strcmp(name, "--reference")) {
             reference = true;
-        } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
+        } else if (name[0] == '-' && name[1] != '\0') {
+            std::fprintf(stderr, "glimmox-bench: unknown option '%s'\n", name);
             return Usage();
         } else {
-            files.push_back(argv[i]);
+            files.push_back(name);
         }
     }
 
@@ -98,16 +134,23 @@ int main(int argc, char** argv) {
         for (int i = 0; i < kBuiltinPositionCount; i++)
             positions.push_back({kBuiltinPositions[i].name, kBuiltinPositions[i].text});
     }
-    int failures = 0;
+    // Every file is checked before any search runs.
+    bool badFile = false;
     for (const std::string& file : files) {
         Position p{file, ""};
-        if (!ReadFile(file, &p.text)) {
-            std::fprintf(stderr, "%s: cannot read\n", file.c_str());
-            failures++;
-            continue;
+        std::string error;
+        Board board;
+        if (!ReadFile(file, &p.text, &error)) {
+            std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
+            badFile = true;
+        } else if (!ParseBoardText(p.text, 0, 400, &board)) {
+            std::fprintf(stderr, "%s: not a board of 10 lines of 10 characters .GYM\n", file.c_str());
+            badFile = true;
         }
         positions.push_back(p);
     }
+    if (badFile)
+        return 2;
 
     g_ownSide = side;
     SearchOptions options;
@@ -117,6 +160,7 @@ int main(int argc, char** argv) {
     double totalMs = 0;
     long long totalSamples = 0;
     int searches = 0;
+    int failures = 0;
     for (const Position& p : positions) {
         Board board;
         if (!ParseBoardText(p.text, 0, 400, &board)) {

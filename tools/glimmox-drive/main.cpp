@@ -1,6 +1,10 @@
 // glimmox-drive: the assistant's auto-play road without its window. It reads the game,
 // asks the engine, waits for the search while pumping messages, clicks the answer, and
 // prints one line per step so a person (or a test) can follow what it does.
+//
+// Exit code: 0 for the stop that was asked for (the number of games given by --games, or the
+// end of a game with --play-again off); 1 a bad command line; 2 no game window or game area
+// at the start; 3 the --timeout-ms limit; 4 the game window went away; 5 the user took over.
 #include <windows.h>
 
 #include <cstdio>
@@ -20,6 +24,11 @@
 
 namespace {
 
+// Exit codes of the stops that were not asked for.
+const int kExitTimeout = 3;
+const int kExitWindowGone = 4;
+const int kExitTakeOver = 5;
+
 const DWORD kEnginePollMs = 20;
 const DWORD kTakeOverMs = 3000;
 const float kTakeOverSlack = 15.0f;
@@ -36,7 +45,10 @@ void Usage() {
   std::fprintf(stderr,
                "usage: glimmox-drive [--speed 1..10] [--games N] [--play-again on|off]\n"
                "                     [--joining allow|deny] [--missing robot|wait]\n"
-               "                     [--find-ms MS] [--timeout-ms MS] [--seed N]\n");
+               "                     [--find-ms MS] [--timeout-ms MS] [--seed N]\n"
+               "exit code: 0 the stop asked for (--games reached, or a game's end with\n"
+               "--play-again off), 1 bad options, 2 no game found, 3 timeout, 4 game window\n"
+               "gone, 5 the user took over\n");
 }
 
 bool ToInt(const char* text, long lo, long hi, long* out) {
@@ -260,6 +272,7 @@ int Driver::Run() {
       }
       if (user) {
         Stop("take-over");
+        code = kExitTakeOver;
         break;
       }
       searchMs = GetTickCount() - t0;
@@ -271,15 +284,17 @@ int Driver::Run() {
     std::fflush(stdout);
     if (!m_screen.HasWindow()) {
       Stop("window-gone");
+      code = kExitWindowGone;
       break;
     }
     if (!Wait(PlayDelayMs())) {
       Stop("take-over");
+      code = kExitTakeOver;
       break;
     }
     if (TimedOut()) {
       Stop("timeout");
-      code = 3;
+      code = kExitTimeout;
       break;
     }
   }

@@ -8,6 +8,8 @@
 // --repeat N    then N more reads, each timed; prints every time and the median
 // --deny-joining, --wait-for-player: the pop-up settings off (both are on by default)
 // --quiet       with --repeat, only the times
+//
+// Exit code: 0 the game area was found, 1 it was not, 2 a bad command line.
 #include <windows.h>
 
 #include <algorithm>
@@ -30,13 +32,33 @@ struct Options {
   bool quiet = false;
 };
 
+// Reads of one run are at most this many, for --tries and for --repeat.
+const int kMaxReads = 1000000;
+
+// Digits only, from 0 to max: no sign, no spaces, nothing after them.
+bool ParseCount(const char* text, int max, int* out) {
+  if (text == nullptr || *text == '\0') return false;
+  long long value = 0;
+  for (const char* p = text; *p; ++p) {
+    if (*p < '0' || *p > '9') return false;
+    value = value * 10 + (*p - '0');
+    if (value > max) return false;
+  }
+  *out = static_cast<int>(value);
+  return true;
+}
+
+// False with a message on stderr for an option that is not what it must be.
 bool ParseOptions(int argc, char** argv, Options* options) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if ((arg == "--tries" || arg == "--repeat") && i + 1 < argc) {
-      int value = atoi(argv[++i]);
-      if (value < 0) return false;
-      (arg == "--tries" ? options->tries : options->repeat) = value;
+    if (arg == "--tries" || arg == "--repeat") {
+      const char* value = i + 1 < argc ? argv[++i] : nullptr;
+      if (!ParseCount(value, kMaxReads, arg == "--tries" ? &options->tries : &options->repeat)) {
+        fprintf(stderr, "glimmox-read: %s needs a whole number from 0 to %d, not '%s'\n",
+                arg.c_str(), kMaxReads, value ? value : "");
+        return false;
+      }
     } else if (arg == "--deny-joining") {
       g_allowJoiningPlayer = false;
     } else if (arg == "--wait-for-player") {
@@ -44,6 +66,7 @@ bool ParseOptions(int argc, char** argv, Options* options) {
     } else if (arg == "--quiet") {
       options->quiet = true;
     } else {
+      fprintf(stderr, "glimmox-read: unknown option '%s'\n", arg.c_str());
       return false;
     }
   }
@@ -61,6 +84,14 @@ double NowMs() {
   return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
+// "none" for a number the read did not take from where the screen shows it.
+void PrintNumber(const char* name, bool shown, int value) {
+  if (shown)
+    printf("%s: %d\n", name, value);
+  else
+    printf("%s: none\n", name);
+}
+
 void PrintRead(GameScreen& screen, const GameStateString& state) {
   HWND window = screen.GameWindow();
   char title[256] = {0};
@@ -74,14 +105,19 @@ void PrintRead(GameScreen& screen, const GameStateString& state) {
   printf("anchor: %d %d\n", screen.AnchorX(), screen.AnchorY());
   printf("anchor mode: %d\n", g_anchorMode);
   printf("state: %s\n", state.c_str());
-  printf("board:\n%s", g_screenBoard.empty() ? "(none)\n" : FormatBoardText(g_screenBoard).c_str());
-  printf("small count: %d\n", g_smallCount);
-  printf("yellow score: %d\n", g_yellowScore);
-  printf("green score: %d\n", g_greenScore);
+  // A handled pop-up is read as the game window: what its anchor (1, 1) points at is no
+  // board and no number of the game. Numbers stand only where the screen shows them.
+  const bool gameArea = !g_popupHandled;
+  const bool boardShown = gameArea && g_anchorMode == 1;
+  printf("board:\n%s", !boardShown || g_screenBoard.empty() ? "(none)\n"
+                                                             : FormatBoardText(g_screenBoard).c_str());
+  PrintNumber("small count", boardShown, g_smallCount);
+  PrintNumber("yellow score", boardShown, g_yellowScore);
+  PrintNumber("green score", boardShown, g_greenScore);
   bool gameOver = state.size() > 10 && state[1] == 'X' && state[10] == 'X';
   if (g_anchorMode == 2 || gameOver) {
-    printf("tokens won: %d\n", screen.ReadTokensWon());
-    printf("game score: %d\n", screen.ReadGameScore());
+    PrintNumber("tokens won", gameArea, gameArea ? screen.ReadTokensWon() : 0);
+    PrintNumber("game score", gameArea, gameArea ? screen.ReadGameScore() : 0);
   }
 }
 
