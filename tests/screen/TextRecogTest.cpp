@@ -1,6 +1,7 @@
 // The digit recogniser on pictures drawn with the game's own fonts.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -259,4 +260,19 @@ TEST_F(TextRecogTest, ReadingLeavesNoDeviceContextBehind) {
       wrong = i + 1;
   }
   EXPECT_EQ(0, wrong) << "read " << wrong << " went wrong";
+}
+
+TEST(ParseNumber, DigitsOnlyAndALeadingMinus) {
+  struct Case {
+    const char* text;
+    int32_t value;
+  } cases[] = {
+      {"", 0},          {"0", 0},           {"123", 123},       {"1.5", 15},
+      {"...", 0},       {"-42", -42},       {"4-2", 42},        {"-", 0},
+      {"12a3", 123},    {"007", 7},         {"2147483647", INT_MAX},
+      {"2147483648", INT_MIN},              {"4294967296", 0},  {"4294967297", 1},
+      {"-2147483648", INT_MIN},             {"99999999999999999999", 1661992959},
+  };
+  TextRecog recog;
+  for (const Case& c : cases) EXPECT_EQ(c.value, recog.ParseNumber(c.text)) << c.text;
 }
