@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "MouseInput.h"
+#include "screen/MouseInput.h"
+#include "tests/common/TestWindow.h"
 
 TEST(AbsoluteMouseCoordinate, MapsBothEdgesOfTheScreen) {
   struct Case { int pixel, size; LONG expected; };
@@ -17,49 +18,39 @@ TEST(AbsoluteMouseCoordinate, MapsBothEdgesOfTheScreen) {
 
 namespace {
 
+// What a test window received: the client points of button presses, and the messages.
 struct Recorder {
-  std::vector<POINT> downs;  // client points of button presses
+  std::vector<POINT> downs;
   std::vector<UINT> messages;
-};
-Recorder* g_recorder = nullptr;
 
-LRESULT CALLBACK RecorderProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-      g_recorder->downs.push_back(POINT{(short)LOWORD(lp), (short)HIWORD(lp)});
-      g_recorder->messages.push_back(msg);
-      return 0;
-    case WM_APP:
-      g_recorder->messages.push_back(msg);
-      return 0;
+  // Records (and handles) the window's presses and WM_APP.
+  void Listen(TestWindow& window) {
+    window.Listen([this](UINT msg, WPARAM, LPARAM lp) {
+      switch (msg) {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+          downs.push_back(POINT{(short)LOWORD(lp), (short)HIWORD(lp)});
+          messages.push_back(msg);
+          return true;
+        case WM_APP:
+          messages.push_back(msg);
+          return true;
+      }
+      return false;
+    });
   }
-  return DefWindowProcA(hwnd, msg, wp, lp);
-}
+};
 
 class ClickWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_recorder = &recorder;
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = RecorderProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "MouseInputTestWindow";
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    RegisterClassA(&wc);
-    window = CreateWindowExA(WS_EX_TOPMOST, "MouseInputTestWindow", "clicks", WS_POPUP | WS_VISIBLE,
-                             100, 80, 300, 200, nullptr, nullptr, wc.hInstance, nullptr);
-    ASSERT_NE(window, nullptr);
-    SetForegroundWindow(window);
+    recorder.Listen(window);
+    SetForegroundWindow(window.hwnd());
     WaitWithMessages(100);
   }
-  void TearDown() override {
-    if (IsWindow(window)) DestroyWindow(window);
-    g_recorder = nullptr;
-  }
   Recorder recorder;
-  HWND window = nullptr;
+  TestWindow window{"MouseInputTestWindow", "clicks", 100, 80, 300, 200, 0, WS_EX_TOPMOST};
 };
 
 }  // namespace
@@ -71,7 +62,7 @@ TEST_F(ClickWindow, ClicksLandInsideTheBoxAndThePointerGoesBack) {
     POINT before;
     GetCursorPos(&before);
     // window-relative box; the popup has no frame, so client == window here
-    ASSERT_TRUE(ClickInRect(window, 40, 30, 46, 36, 0, true, 20, 0));
+    ASSERT_TRUE(ClickInRect(window.hwnd(), 40, 30, 46, 36, 0, true, 20, 0));
     WaitWithMessages(30);
     POINT after;
     GetCursorPos(&after);
@@ -88,10 +79,10 @@ TEST_F(ClickWindow, ClicksLandInsideTheBoxAndThePointerGoesBack) {
 }
 
 TEST_F(ClickWindow, EmptyRectangleOrLostWindowSendsNothing) {
-  EXPECT_FALSE(ClickInRect(window, 0, 10, 0, 10, 0, true, 20, 0));   // zero wide
-  EXPECT_FALSE(ClickInRect(window, 10, 10, 20, 10, 0, true, 20, 0)); // zero high
-  HWND gone = window;
-  DestroyWindow(window);
+  EXPECT_FALSE(ClickInRect(window.hwnd(), 0, 10, 0, 10, 0, true, 20, 0));   // zero wide
+  EXPECT_FALSE(ClickInRect(window.hwnd(), 10, 10, 20, 10, 0, true, 20, 0)); // zero high
+  HWND gone = window.hwnd();
+  window.Destroy();
   EXPECT_FALSE(ClickInRect(gone, 10, 10, 20, 20, 0, true, 20, 0));
   WaitWithMessages(30);
   EXPECT_TRUE(recorder.downs.empty());
@@ -107,20 +98,12 @@ TEST(PumpMessages, KeepsAQuitRequestForTheMainLoop) {
 
 TEST(WaitWithMessages, DispatchesQueuedMessagesWhileWaiting) {
   Recorder recorder;
-  g_recorder = &recorder;
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = RecorderProc;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.lpszClassName = "MouseInputTestSink";
-  RegisterClassA(&wc);
-  HWND sink = CreateWindowExA(0, "MouseInputTestSink", "", 0, 0, 0, 1, 1, HWND_MESSAGE, nullptr,
-                              wc.hInstance, nullptr);
-  ASSERT_NE(sink, nullptr);
-  PostMessageA(sink, WM_APP, 0, 0);
+  TestWindow sink("MouseInputTestSink", "", 0, 0, 1, 1);
+  recorder.Listen(sink);
+  ASSERT_NE(sink.hwnd(), nullptr);
+  PostMessageA(sink.hwnd(), WM_APP, 0, 0);
   WaitWithMessages(0);  // returns at once, dispatching nothing
   EXPECT_TRUE(recorder.messages.empty());
   WaitWithMessages(10);
   EXPECT_EQ(recorder.messages.size(), 1u);
-  DestroyWindow(sink);
-  g_recorder = nullptr;
 }

@@ -1,9 +1,9 @@
-#include "RefGameProcess.h"
+#include "tests/refgame/RefGameProcess.h"
 
 #include <cstdio>
 #include <fstream>
 
-#include "WinPictures.h"
+#include "tools/refgame/WinPictures.h"
 
 #ifndef REFGAME_EXE
 #error "REFGAME_EXE must name glimmox-refgame.exe"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Frame.h"
+#include "tools/refgame/Frame.h"
 
 namespace refcheck {
 

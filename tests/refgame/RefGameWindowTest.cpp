@@ -10,26 +10,16 @@
 #include <cstring>
 #include <fstream>
 
-#include "Layout.h"
-#include "RefGameProcess.h"
-#include "ScreenCheck.h"
-#include "WinPictures.h"
 #include "engine/BoardText.h"
 #include "engine/Engine.h"
+#include "tests/refgame/RefGameProcess.h"
+#include "tests/refgame/ScreenCheck.h"
+#include "tools/refgame/Layout.h"
 
 using namespace refgame;
 using namespace refcheck;
 
 namespace {
-
-const Pictures& GamePictures() {
-  static Pictures pictures = [] {
-    Pictures p;
-    EXPECT_EQ(0, LoadGamePictures(GetModuleHandleA(nullptr), &p));
-    return p;
-  }();
-  return pictures;
-}
 
 const char* kBoardText =
     "..........\n"

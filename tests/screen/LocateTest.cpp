@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
-#include "AppSettings.h"
-#include "FakeCapture.h"
-#include "GameScreen.h"
-#include "ScreenState.h"
-#include "TestWindow.h"
-#include "WindowFinder.h"
 #include "imaging/Capture.h"
 #include "imaging/DirectBits.h"
 #include "imaging/ImageSearch.h"
+#include "screen/AppSettings.h"
+#include "screen/GameScreen.h"
+#include "screen/ScreenState.h"
+#include "screen/WindowFinder.h"
+#include "tests/common/TestWindow.h"
+#include "tests/screen/FakeCapture.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "AppSettings.h"
-#include "GameScreen.h"
-#include "RefGameProcess.h"
-#include "ScreenState.h"
-#include "TestWindow.h"
-#include "WindowFinder.h"
 #include "engine/BoardText.h"
+#include "screen/AppSettings.h"
+#include "screen/GameScreen.h"
+#include "screen/ScreenState.h"
+#include "screen/WindowFinder.h"
+#include "tests/common/TestWindow.h"
+#include "tests/refgame/RefGameProcess.h"
 
 namespace {
 

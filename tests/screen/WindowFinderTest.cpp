@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "AppSettings.h"
-#include "GameScreen.h"
-#include "TestWindow.h"
-#include "WindowFinder.h"
+#include "screen/AppSettings.h"
+#include "screen/GameScreen.h"
+#include "screen/WindowFinder.h"
+#include "tests/common/TestWindow.h"
 
 namespace {
 
