@@ -1,14 +1,14 @@
 // GameScreen: one read of the game state, the board, and the pictures kept for the
 // board display.
-#include "GameScreen.h"
+#include "screen/GameScreen.h"
 
-#include "AppSettings.h"
-#include "InputHelpers.h"
-#include "ScreenState.h"
-#include "WindowFinder.h"
 #include "engine/glimmox.h"
 #include "imaging/Capture.h"
 #include "imaging/ImageSearch.h"
+#include "screen/AppSettings.h"
+#include "screen/InputHelpers.h"
+#include "screen/ScreenState.h"
+#include "screen/WindowFinder.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <thread>
 
-#include "BoardText.h"
-#include "Engine.h"
-#include "TestBoards.h"
+#include "engine/BoardText.h"
+#include "engine/Engine.h"
+#include "tests/engine/TestBoards.h"
 
 namespace {
 

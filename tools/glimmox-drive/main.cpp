@@ -9,7 +9,6 @@
 #include <ctime>
 #include <string>
 
-#include "GdiCounter.h"
 #include "engine/Engine.h"
 #include "screen/AppSettings.h"
 #include "screen/GameScreen.h"
@@ -17,6 +16,7 @@
 #include "screen/MouseInput.h"
 #include "screen/PlaySettings.h"
 #include "screen/ScreenState.h"
+#include "tools/glimmox-drive/GdiCounter.h"
 
 namespace {
 

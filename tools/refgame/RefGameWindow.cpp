@@ -1,4 +1,4 @@
-#include "RefGameWindow.h"
+#include "tools/refgame/RefGameWindow.h"
 
 #include <windowsx.h>
 
@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "Painter.h"
-#include "WinPictures.h"
 #include "engine/BoardText.h"
+#include "tools/refgame/Painter.h"
+#include "tools/refgame/WinPictures.h"
 
 namespace refgame {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "GameModel.h"
-#include "InputLog.h"
-#include "Options.h"
-#include "Scene.h"
-#include "Surface.h"
+#include "tools/refgame/GameModel.h"
+#include "tools/refgame/InputLog.h"
+#include "tools/refgame/Options.h"
+#include "tools/refgame/Scene.h"
+#include "tools/refgame/Surface.h"
 
 namespace refgame {
 
