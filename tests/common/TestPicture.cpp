@@ -78,11 +78,10 @@ HBITMAP MakeBitmap8(const Picture& picture, const std::vector<COLORREF>& palette
   return bitmap;
 }
 
-Picture ReadPicture(HBITMAP bitmap) {
-  BITMAP bm = {};
-  if (bitmap == nullptr || ::GetObjectA(bitmap, sizeof(bm), &bm) == 0)
-    return {};
-  const int width = bm.bmWidth, height = bm.bmHeight < 0 ? -bm.bmHeight : bm.bmHeight;
+namespace {
+
+// Pixels as GetDIBits and SetDIBits take them: 32 bits, top row first.
+BITMAPINFO TopDown32(int width, int height) {
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info.bmiHeader.biWidth = width;
@@ -90,6 +89,17 @@ Picture ReadPicture(HBITMAP bitmap) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+}  // namespace
+
+Picture ReadPicture(HBITMAP bitmap) {
+  BITMAP bm = {};
+  if (bitmap == nullptr || ::GetObjectA(bitmap, sizeof(bm), &bm) == 0)
+    return {};
+  const int width = bm.bmWidth, height = bm.bmHeight < 0 ? -bm.bmHeight : bm.bmHeight;
+  BITMAPINFO info = TopDown32(width, height);
   std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
   HDC dc = ::GetDC(nullptr);
   int lines = ::GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
@@ -103,4 +113,17 @@ Picture ReadPicture(HBITMAP bitmap) {
       picture[y][x] = RGB(p[2], p[1], p[0]);
     }
   return picture;
+}
+
+void WritePicture(HBITMAP bitmap, const Picture& picture) {
+  const int height = static_cast<int>(picture.size());
+  const int width = height > 0 ? static_cast<int>(picture[0].size()) : 0;
+  std::vector<uint32_t> pixels;
+  for (const auto& row : picture)
+    for (COLORREF c : row)
+      pixels.push_back((uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c));
+  BITMAPINFO info = TopDown32(width, height);
+  HDC screen = ::GetDC(nullptr);
+  ::SetDIBits(screen, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+  ::ReleaseDC(nullptr, screen);
 }

@@ -25,3 +25,5 @@ HBITMAP MakeBitmap8(const Picture& picture, const std::vector<COLORREF>& palette
 
 // Pixels of any bitmap read back through the platform as COLORREF rows.
 Picture ReadPicture(HBITMAP bitmap);
+// Writes the picture into a bitmap of its size through the platform.
+void WritePicture(HBITMAP bitmap, const Picture& picture);

@@ -17,15 +17,6 @@ constexpr UINT_PTR kTimerOpponent = 1;
 constexpr UINT_PTR kTimerGameOver = 2;
 const char kPopupClass[] = "GlimmoxRefPopup";
 
-// Offset of the client area from the window's outer top-left corner.
-POINT ClientOffset(HWND hwnd) {
-  POINT p{0, 0};
-  ClientToScreen(hwnd, &p);
-  RECT r{};
-  GetWindowRect(hwnd, &r);
-  return POINT{p.x - r.left, p.y - r.top};
-}
-
 SIZE WindowSize(HWND hwnd) {
   RECT r{};
   GetWindowRect(hwnd, &r);
@@ -67,6 +58,14 @@ bool ReadBoardFile(const std::string& path, int ax, int ay, Board* out, std::str
 }
 
 }  // namespace
+
+POINT ClientOffset(HWND hwnd) {
+  POINT p{0, 0};
+  ClientToScreen(hwnd, &p);
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  return POINT{p.x - r.left, p.y - r.top};
+}
 
 RefGameWindow::~RefGameWindow() {
   for (auto& p : m_popups)

@@ -16,6 +16,9 @@
 
 namespace refgame {
 
+// Offset of the client area from the window's outer top-left corner.
+POINT ClientOffset(HWND hwnd);
+
 class RefGameWindow {
 public:
   RefGameWindow() = default;
