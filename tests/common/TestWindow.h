@@ -25,6 +25,8 @@ public:
   // Shows this picture (not owned) from the next paint on, and paints now.
   void ShowBitmap(HBITMAP bitmap);
   void Repaint();
+  // Puts the window on top of the others without activating it.
+  void RaiseToTop();
   // Destroys the window before the end of the test (a game window that goes away).
   void Destroy();
 

@@ -295,7 +295,7 @@ TEST_F(GameStateTest, OnlyTheFirstPopupInTitleOrderIsHandled) {
   StartGame({"--screen", "results"});
   TestWindow playAgain("GlimmoxTestPopup", "Play Again?", 600, 20, 300, 200);
   TestWindow joining("GlimmoxTestPopup", "Joining Player", 620, 40, 300, 200);
-  SetWindowPos(joining.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  joining.RaiseToTop();
   GameScreen screen;
   GameStateString state = ReadSettled(&screen);
   EXPECT_TRUE(g_popupHandled);
