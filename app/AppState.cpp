@@ -1,4 +1,4 @@
-#include "AppState.h"
+#include "app/AppState.h"
 
 HWND g_mainWindow = nullptr;
 bool g_autoPlay = false;

@@ -1,4 +1,4 @@
-#include "BoardText.h"
+#include "engine/BoardText.h"
 
 #include <vector>
 

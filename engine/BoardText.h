@@ -3,7 +3,7 @@
 // 'Y' player 2 (yellow), 'M' marker. Used by the bench, the tests and the test tools.
 #include <string>
 
-#include "glimmox.h"
+#include "engine/glimmox.h"
 
 // Cell (r, c) gets the centre x = anchorX + 38 + 32c, y = anchorY - 305 + 32r, as the screen
 // reader places it. Accepts "\n" or "\r\n" line ends and one final line end. False (and *out

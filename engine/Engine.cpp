@@ -1,7 +1,7 @@
 // The engine front: GetActions, the engine's globals and the search thread's start and end.
-#include "Engine.h"
+#include "engine/Engine.h"
 
-#include "Platform.h"
+#include "engine/Platform.h"
 #include "settings/Settings.h"
 
 SharedHint g_hint;

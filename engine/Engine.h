@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "glimmox.h"
+#include "engine/glimmox.h"
 
 using GameStateString = std::string;
 using ActionList = std::vector<int>;

@@ -1,6 +1,6 @@
 // The rules on a Board, step by step. The search works on a compact copy (WorkBoard.h); these
 // are the forms the rest of the program and the reference search use.
-#include "Engine.h"
+#include "engine/Engine.h"
 
 namespace {
 

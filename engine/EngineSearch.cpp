@@ -1,8 +1,8 @@
 // The move search. It draws and compares samples in exactly the order ReferenceSearch does,
 // but values each (side, cell) once: the reply scan and the chain involve no chance, so every
 // draw of one cell on the same board gives the same value.
-#include "SearchSteps.h"
-#include "WorkBoard.h"
+#include "engine/SearchSteps.h"
+#include "engine/WorkBoard.h"
 
 namespace {
 

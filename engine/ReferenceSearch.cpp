@@ -1,6 +1,6 @@
 // The search exactly as the rules describe it: every sample plays its drawn cell on a fresh
 // copy of the board and scans all replies again. Slow, but the yardstick for Engine::Search.
-#include "SearchSteps.h"
+#include "engine/SearchSteps.h"
 
 Move ReferenceSearch(const Board& board, const SearchOptions& options, SearchReport* report) {
     SearchReport local;

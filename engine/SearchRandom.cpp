@@ -1,4 +1,4 @@
-#include "SearchRandom.h"
+#include "engine/SearchRandom.h"
 
 namespace {
 thread_local uint32_t t_state = 1;

@@ -3,9 +3,9 @@
 // by the same rules. Include from engine sources only.
 #include <ctime>
 
-#include "Engine.h"
-#include "Platform.h"
-#include "SearchRandom.h"
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "engine/SearchRandom.h"
 
 inline uint32_t SearchTicks(const SearchOptions& options) {
     return options.tickCount ? options.tickCount() : GetTickCount();

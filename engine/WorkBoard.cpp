@@ -1,4 +1,4 @@
-#include "WorkBoard.h"
+#include "engine/WorkBoard.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 // they only add short cuts where the outcome is known (no run of four: nothing to resolve).
 #include <cstdint>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 
 struct WorkBoard {
     int32_t size = 0; // 0 or 100 cells

@@ -1,6 +1,6 @@
-#include "BitmapFile.h"
+#include "imaging/BitmapFile.h"
 
-#include "DibImage.h"
+#include "imaging/DibImage.h"
 
 bool SaveBitmapToFile(HBITMAP bitmap, const char* path) {
   DibImage image(0);

@@ -1,4 +1,4 @@
-#include "CTransBmp.h"
+#include "imaging/CTransBmp.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "Capture.h"
+#include "imaging/Capture.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "DirectBits.h"
+#include "imaging/DirectBits.h"
 
 HBITMAP g_windowCapture = nullptr;
 HPEN g_greenPen = nullptr;

@@ -1,12 +1,12 @@
-#include "DibImage.h"
+#include "imaging/DibImage.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "DibImageBmp.h"
-#include "DibStdioFile.h"
-#include "DirectBits.h"
+#include "imaging/DibImageBmp.h"
+#include "imaging/DibStdioFile.h"
+#include "imaging/DirectBits.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "DibStream.h"
+#include "imaging/DibStream.h"
 
 // Largest image block accepted. Far above any screen (a 16384 x 8192 24-bit
 // capture is 384 MiB) but refuses sizes whose width x height wraps 32 bits.
@@ -94,5 +94,5 @@ private:
 };
 
 // The encoder and the stdio stream, for callers that write images.
-#include "DibImageBmp.h"
-#include "DibStdioFile.h"
+#include "imaging/DibImageBmp.h"
+#include "imaging/DibStdioFile.h"

@@ -1,4 +1,4 @@
-#include "DibImageBmp.h"
+#include "imaging/DibImageBmp.h"
 
 namespace {
 

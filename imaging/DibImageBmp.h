@@ -1,6 +1,6 @@
 #pragma once
 // BMP encoder over a DibImage (used as a ghost of the image to write).
-#include "DibImage.h"
+#include "imaging/DibImage.h"
 
 class DibImageBmp : public DibImage {
 public:

@@ -1,4 +1,4 @@
-#include "DibStdioFile.h"
+#include "imaging/DibStdioFile.h"
 
 DibStdioFile::~DibStdioFile() {
   if (m_stream != nullptr && m_closeOnDestroy)

@@ -3,7 +3,7 @@
 // built without a stream has nothing to do and closes nothing.
 #include <cstdio>
 
-#include "DibStream.h"
+#include "imaging/DibStream.h"
 
 class DibStdioFile : public DibStream {
 public:

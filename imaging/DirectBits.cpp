@@ -1,4 +1,4 @@
-#include "DirectBits.h"
+#include "imaging/DirectBits.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "ImageSearch.h"
+#include "imaging/ImageSearch.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
 
-#include "Capture.h"
-#include "DibImage.h"
-#include "DirectBits.h"
+#include "imaging/Capture.h"
+#include "imaging/DibImage.h"
+#include "imaging/DirectBits.h"
 
 int g_colorTolerance = 0;
 

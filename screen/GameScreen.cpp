@@ -1,17 +1,17 @@
-#include "GameScreen.h"
+#include "screen/GameScreen.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "InputHelpers.h"
-#include "ScreenState.h"
-#include "WindowFinder.h"
 #include "app/AppState.h"
 #include "imaging/Capture.h"
 #include "imaging/DirectBits.h"
 #include "imaging/ImageSearch.h"
+#include "screen/InputHelpers.h"
+#include "screen/ScreenState.h"
+#include "screen/WindowFinder.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "TextRecog.h"
 #include "engine/Engine.h"
+#include "screen/TextRecog.h"
 
 class GameScreen {
 public:

@@ -1,5 +1,5 @@
 // GameScreen: the numbers the game shows around the anchor.
-#include "GameScreen.h"
+#include "screen/GameScreen.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Playing an action list as synthesized clicks in the game window.
-#include "GameScreen.h"
+#include "screen/GameScreen.h"
 
-#include "InputHelpers.h"
-#include "MouseInput.h"
 #include "app/AppState.h"
+#include "screen/InputHelpers.h"
+#include "screen/MouseInput.h"
 #include "settings/Settings.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // GameScreen: one read of the game state, the board, and the pictures kept for the
 // board display.
-#include "GameScreen.h"
+#include "screen/GameScreen.h"
 
-#include "InputHelpers.h"
-#include "ScreenState.h"
-#include "WindowFinder.h"
 #include "engine/glimmox.h"
 #include "imaging/Capture.h"
 #include "imaging/ImageSearch.h"
+#include "screen/InputHelpers.h"
+#include "screen/ScreenState.h"
+#include "screen/WindowFinder.h"
 #include "settings/Settings.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "InputHelpers.h"
+#include "screen/InputHelpers.h"
 
 #include <cmath>
 #include <cstdarg>

@@ -1,4 +1,4 @@
-#include "MouseInput.h"
+#include "screen/MouseInput.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "ScreenState.h"
+#include "screen/ScreenState.h"
 
 int g_anchorMode = 0;
 bool g_areaFound = false;

@@ -1,32 +1,23 @@
-#include "TextRecog.h"
+#include "screen/TextRecog.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
-#include "GlyphTemplateTable.h"
-#include "InputHelpers.h"
 #include "imaging/BitmapFile.h"
 #include "imaging/Capture.h"
 #include "imaging/DibImage.h"
 #include "imaging/ImageSearch.h"
+#include "screen/GlyphMatch.h"
+#include "screen/GlyphTemplateTable.h"
+#include "screen/InputHelpers.h"
 
 namespace {
-
-const int32_t kSectionEnd = 2000;
-const size_t kGlyphTableSize = sizeof(GlyphTemplateTable) / sizeof(GlyphTemplateTable[0]);
 
 // Learning mode: glyphs saved so far and the hashes of their two-colour images.
 int s_learnedCount = 0;
 std::vector<uint32_t>& SeenHashes() {
   static std::vector<uint32_t> hashes;
   return hashes;
-}
-
-char CodeCharacter(int32_t code) {
-  if (code == -9999) return '0';
-  if (code >= -9 && code <= -1) return static_cast<char>('0' - code);
-  return static_cast<char>(-code);
 }
 
 // A column holds text when one of its pixels is exactly the text colour.
@@ -159,108 +150,18 @@ std::string TextRecog::ReadText(const RECT& region, COLORREF textColor,
 }
 
 std::vector<int32_t> TextRecog::EncodeGlyph(HBITMAP twoColor, COLORREF backgroundColor) {
-  std::vector<int32_t> code;
   DibImage image(0);
-  if (!image.CreateFromHBITMAP(twoColor, nullptr)) return code;
+  if (!image.CreateFromHBITMAP(twoColor, nullptr)) return {};
   // Only 24-bit pixels can be encoded; an image with a colour table reads as nothing.
-  if (image.IsIndexed() || !image.GetBits(0)) return code;
-  int width = image.GetWidth();
-  int height = image.GetHeight();
+  if (image.IsIndexed() || !image.GetBits(0)) return {};
+  const int height = image.GetHeight();
   const uint8_t blue = GetBValue(backgroundColor);
   const uint8_t green = GetGValue(backgroundColor);
   const uint8_t red = GetRValue(backgroundColor);
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* pixel = image.GetBits(static_cast<uint32_t>(height - 1 - y));
-    int32_t backgroundRun = 0;
-    int32_t textRun = 0;
-    for (int x = 0; x < width; ++x, pixel += 3) {
-      bool background = pixel[0] == blue && pixel[1] == green && pixel[2] == red;
-      if (background) {
-        if (textRun) code.push_back(textRun);
-        textRun = 0;
-        ++backgroundRun;
-      } else {
-        if (backgroundRun) code.push_back(backgroundRun);
-        backgroundRun = 0;
-        ++textRun;
-      }
-    }
-    if (backgroundRun) code.push_back(backgroundRun);
-    if (textRun) code.push_back(textRun);
-    code.push_back(0);
-  }
-  code.push_back(-1);
-  return code;
-}
-
-char TextRecog::MatchGlyph(const int32_t* table, size_t tableSize, int fontId,
-                           const std::vector<int32_t>& code) {
-  int32_t maxMismatches = 0;
-  int32_t maxRowDifferences = 0;
-  size_t s = 0;
-  size_t e = 0;
-  bool sectionFound = false;
-  for (size_t i = 0; i < tableSize; ++i) {
-    if (table[i] == fontId && i + 3 <= tableSize) {
-      maxMismatches = table[i + 1];
-      maxRowDifferences = table[i + 2];
-      s = i + 3;
-      sectionFound = true;
-    } else if (sectionFound && table[i] == kSectionEnd && i >= s) {
-      e = i;
-      break;
-    }
-  }
-  if (!sectionFound || e <= s) return '.';
-
-  auto glyphAt = [&code](size_t i) { return i < code.size() ? code[i] : -1; };
-  size_t t = s;
-  size_t g = 0;
-  int32_t m = 0;
-  int32_t d = 0;
-  for (;;) {
-    int32_t gv = glyphAt(g);
-    int32_t tv = table[t];
-    bool glyphEnd = gv < 0;
-    bool templateEnd = tv < 0;
-    if (glyphEnd && templateEnd) {
-      if (m <= maxMismatches && d <= maxRowDifferences) return CodeCharacter(tv);
-      ++t;
-      g = 0;
-      m = d = 0;
-      if (t >= e) return '.';
-      continue;
-    }
-    if (templateEnd) {
-      ++t;
-      g = 0;
-      m = d = 0;
-      if (t >= e) return '.';
-      continue;
-    }
-    if (glyphEnd) {
-      while (t < e && table[t] >= 0) ++t;
-      ++t;  // past the template's code
-      g = 0;
-      m = d = 0;
-      if (t >= e) return '.';
-      continue;
-    }
-    if (gv == 0 && tv != 0) {
-      ++d;
-      while (t < e && table[t] > 0) ++t;
-      if (t >= e) return '.';
-      tv = table[t];
-    } else if (tv == 0 && gv != 0) {
-      ++d;
-      while (glyphAt(g) > 0) ++g;
-      gv = glyphAt(g);
-    }
-    if (std::abs(static_cast<int64_t>(gv) - tv) > 1) ++m;
-    ++t;
-    ++g;
-    if (t >= e) return '.';
-  }
+  return ::EncodeGlyph(image.GetWidth(), height, [&](int x, int y) {
+    const uint8_t* pixel = image.GetBits(static_cast<uint32_t>(height - 1 - y)) + 3 * x;
+    return !(pixel[0] == blue && pixel[1] == green && pixel[2] == red);
+  });
 }
 
 char TextRecog::RecognizeGlyph(HBITMAP glyph, COLORREF textColor, COLORREF backgroundColor,
@@ -274,7 +175,7 @@ char TextRecog::RecognizeGlyph(HBITMAP glyph, COLORREF textColor, COLORREF backg
   std::vector<int32_t> code = EncodeGlyph(twoColor, backgroundColor);
   DeleteObject(twoColor);
   if (code.empty()) return '.';
-  return MatchGlyph(GlyphTemplateTable, kGlyphTableSize, m_fontId, code);
+  return MatchGlyph(GlyphTemplateTable, kGlyphTemplateTableSize, m_fontId, code);
 }
 
 void TextRecog::LearnGlyph(HBITMAP glyph, COLORREF textColor, COLORREF backgroundColor,

@@ -4,7 +4,6 @@
 // run-length code is matched against the templates of one font in GlyphTemplateTable.
 #include <windows.h>
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,10 +36,6 @@ public:
   // Glyph code of a two-colour bitmap: run lengths per row top to bottom, 0 after each
   // row, -1 at the end. Empty when the bitmap cannot be read as 24-bit pixels.
   static std::vector<int32_t> EncodeGlyph(HBITMAP twoColor, COLORREF backgroundColor);
-  // Character of the first template of the font's section that accepts the code;
-  // '.' when none does or the font is not in the table.
-  static char MatchGlyph(const int32_t* table, size_t tableSize, int fontId,
-                         const std::vector<int32_t>& code);
 
   HWND SourceWindow() const { return m_sourceWindow; }
   int FontId() const { return m_fontId; }

@@ -1,4 +1,4 @@
-#include "WindowFinder.h"
+#include "screen/WindowFinder.h"
 
 #include <shlwapi.h>
 

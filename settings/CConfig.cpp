@@ -1,4 +1,4 @@
-#include "CConfig.h"
+#include "settings/CConfig.h"
 
 #include <windows.h>
 #include <mbstring.h>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ModulePath.h"
+#include "settings/ModulePath.h"
 
 namespace {
 const char kFileName[] = "Kelzor.ini";

@@ -2,7 +2,7 @@
 // The settings file "Kelzor.ini" beside the executable, read and written through the
 // platform's private-profile functions. Built on the stack for one load or one save; it
 // holds no open file.
-#include "Settings.h"
+#include "settings/Settings.h"
 
 class CConfig {
 public:

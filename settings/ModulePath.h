@@ -1,7 +1,7 @@
 #pragma once
 // Where the executable lies, and file names taken relative to it (the start-up sound and
 // the options dialog's sound test).
-#include "Settings.h"
+#include "settings/Settings.h"
 
 // The executable's full path; empty when it does not fit 260 characters (a cut path would
 // name another file).

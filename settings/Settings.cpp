@@ -1,4 +1,4 @@
-#include "Settings.h"
+#include "settings/Settings.h"
 
 int g_playSpeed = kDefaultPlaySpeed;
 bool g_alwaysHint = kDefaultAlwaysHint;

@@ -1,8 +1,8 @@
 #pragma once
 // Loading the ten settings from "Kelzor.ini" into their globals, and saving them as the
 // options dialog does.
-#include "CConfig.h"
-#include "Settings.h"
+#include "settings/CConfig.h"
+#include "settings/Settings.h"
 
 // Reads the ten settings into their globals; a missing file or key gives the default. A
 // PlaySpeed outside 1..10 becomes 7, and a PlayTime below 6 forces AlwaysPlayAgain on;

@@ -2,9 +2,9 @@
 // Run: build/native/bench/engine/engine_bench
 #include <benchmark/benchmark.h>
 
-#include "BoardText.h"
-#include "Engine.h"
-#include "WorkBoard.h"
+#include "engine/BoardText.h"
+#include "engine/Engine.h"
+#include "engine/WorkBoard.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "tests/drive/ChildProcess.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "DriveLogs.h"
+#include "tests/drive/DriveLogs.h"
 
 #include <cstdlib>
 #include <sstream>

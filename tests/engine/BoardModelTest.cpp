@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Engine.h"
-#include "TestBoards.h"
+#include "engine/Engine.h"
+#include "tests/engine/TestBoards.h"
 
 TEST(BoardModel, DefaultCellIsEmptyWithNoPoint) {
     glimmox cell;

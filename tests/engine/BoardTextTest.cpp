@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "BoardText.h"
-#include "TestBoards.h"
+#include "engine/BoardText.h"
+#include "tests/engine/TestBoards.h"
 
 TEST(BoardText, ParsesCellsAndPlacesCentresFromTheAnchor) {
     std::string text = Rows("G.........", "..........", "..........", "..........", "..........",

@@ -3,10 +3,10 @@
 #include <chrono>
 #include <thread>
 
-#include "BoardText.h"
-#include "Engine.h"
-#include "TestBoards.h"
+#include "engine/BoardText.h"
+#include "engine/Engine.h"
 #include "settings/Settings.h"
+#include "tests/engine/TestBoards.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Engine.h"
+#include "engine/Engine.h"
 
 namespace {
 namespace indep {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "BoardText.h"
-#include "Engine.h"
-#include "TestBoards.h"
+#include "engine/BoardText.h"
+#include "engine/Engine.h"
+#include "tests/engine/TestBoards.h"
 
 namespace {
 

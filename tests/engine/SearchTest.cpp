@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <random>
 
-#include "BoardText.h"
-#include "Engine.h"
-#include "SearchRandom.h"
-#include "TestBoards.h"
-#include "WorkBoard.h"
+#include "engine/BoardText.h"
+#include "engine/Engine.h"
+#include "engine/SearchRandom.h"
+#include "engine/WorkBoard.h"
+#include "tests/engine/TestBoards.h"
 
 namespace {
 

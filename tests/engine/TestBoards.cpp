@@ -1,8 +1,8 @@
-#include "TestBoards.h"
+#include "tests/engine/TestBoards.h"
 
 #include <gtest/gtest.h>
 
-#include "BoardText.h"
+#include "engine/BoardText.h"
 
 Board B(const std::string& text) {
     Board board;

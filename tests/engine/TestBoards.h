@@ -2,7 +2,7 @@
 // Boards for the engine tests, written as the ten-line text form.
 #include <string>
 
-#include "glimmox.h"
+#include "engine/glimmox.h"
 
 // The board of a ten-line picture, cell centres as the reader places them for anchor (0, 400).
 Board B(const std::string& text);

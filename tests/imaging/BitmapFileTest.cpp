@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "TestBitmaps.h"
 #include "imaging/BitmapFile.h"
 #include "imaging/DibImage.h"
 #include "imaging/DibStdioFile.h"
+#include "tests/imaging/TestBitmaps.h"
 
 namespace {
 

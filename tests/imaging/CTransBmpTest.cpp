@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TestBitmaps.h"
 #include "imaging/CTransBmp.h"
+#include "tests/imaging/TestBitmaps.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "TestBitmaps.h"
 #include "imaging/Capture.h"
+#include "tests/imaging/TestBitmaps.h"
 
 namespace {
 

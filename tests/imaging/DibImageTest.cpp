@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "TestBitmaps.h"
 #include "imaging/DibImage.h"
+#include "tests/imaging/TestBitmaps.h"
 
 namespace {
 

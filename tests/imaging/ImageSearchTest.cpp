@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "TestBitmaps.h"
 #include "imaging/Capture.h"
 #include "imaging/ImageSearch.h"
+#include "tests/imaging/TestBitmaps.h"
 
 namespace {
 

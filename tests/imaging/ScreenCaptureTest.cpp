@@ -2,17 +2,16 @@
 // CaptureRegion and finds a template painted into it.
 #include <gtest/gtest.h>
 
-#include "TestBitmaps.h"
 #include "imaging/Capture.h"
 #include "imaging/ImageSearch.h"
+#include "tests/common/TestWindow.h"
+#include "tests/imaging/TestBitmaps.h"
 
 namespace {
 
 const COLORREF kBackground = RGB(40, 80, 120);
 const int kWidth = 160, kHeight = 120;
 const int kTemplateX = 37, kTemplateY = 51;
-
-HBITMAP g_templateBitmap = nullptr;
 
 Picture TemplatePicture() {
   Picture p = Filled(12, 12, 0);
@@ -22,52 +21,19 @@ Picture TemplatePicture() {
   return p;
 }
 
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(window, &ps);
-    HBRUSH brush = ::CreateSolidBrush(kBackground);
-    RECT all = {0, 0, kWidth, kHeight};
-    ::FillRect(dc, &all, brush);
-    ::DeleteObject(brush);
-    HDC memory = ::CreateCompatibleDC(dc);
-    HGDIOBJ old = ::SelectObject(memory, g_templateBitmap);
-    ::BitBlt(dc, kTemplateX, kTemplateY, 12, 12, memory, 0, 0, SRCCOPY);
-    ::SelectObject(memory, old);
-    ::DeleteDC(memory);
-    ::EndPaint(window, &ps);
-    return 0;
-  }
-  return ::DefWindowProcA(window, message, wParam, lParam);
-}
-
-void Pump(DWORD milliseconds) {
-  const DWORD start = ::GetTickCount();
-  while (::GetTickCount() - start < milliseconds) {
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
-    }
-    ::Sleep(10);
-  }
-}
-
 TEST(ScreenCapture, FindsATemplateInAWindowGrabbedFromTheDesktop) {
   const Picture templ = TemplatePicture();
-  g_templateBitmap = MakeBitmap32(templ);
-  ASSERT_NE(g_templateBitmap, nullptr);
+  GdiHolder templateBitmap(MakeBitmap32(templ));
+  ASSERT_NE(templateBitmap.bitmap(), nullptr);
 
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = ::GetModuleHandleA(nullptr);
-  wc.lpszClassName = "GlimmoxImagingScreenTest";
-  ASSERT_NE(::RegisterClassA(&wc), 0);
+  Picture page = Filled(kWidth, kHeight, kBackground);
+  Paste(&page, templ, kTemplateX, kTemplateY);
+  GdiHolder pageBitmap(MakeBitmap32(page));
   const int left = 213, top = 171;
-  HWND window = ::CreateWindowExA(WS_EX_TOPMOST, wc.lpszClassName, "capture", WS_POPUP | WS_VISIBLE, left, top,
-                                  kWidth, kHeight, nullptr, nullptr, wc.hInstance, nullptr);
-  ASSERT_NE(window, nullptr);
-  ::UpdateWindow(window);
+  TestWindow window("GlimmoxImagingScreenTest", "capture", left, top, kWidth, kHeight, 0,
+                    WS_EX_TOPMOST);
+  ASSERT_NE(window.hwnd(), nullptr);
+  window.ShowBitmap(pageBitmap.bitmap());
 
   // The X server shows the window a little after it is drawn: retry the grab.
   HWND desktop = ::GetDesktopWindow();
@@ -75,11 +41,11 @@ TEST(ScreenCapture, FindsATemplateInAWindowGrabbedFromTheDesktop) {
   Picture grabbed;
   bool found = false;
   for (int attempt = 0; attempt < 50 && !found; ++attempt) {
-    Pump(100);
+    PumpTestMessages(100);
     HBITMAP capture = nullptr;
     CaptureRegion(desktop, left, top, left + kWidth - 1, top + kHeight - 1, &capture, false);
     ASSERT_NE(capture, nullptr);
-    found = FindTemplate(capture, g_templateBitmap, &centre);
+    found = FindTemplate(capture, templateBitmap.bitmap(), &centre);
     grabbed = ReadPicture(capture);
     ::DeleteObject(capture);
   }
@@ -93,8 +59,8 @@ TEST(ScreenCapture, FindsATemplateInAWindowGrabbedFromTheDesktop) {
 
   // The screen variant reports the centre in desktop coordinates.
   POINT out = {-1, -1};
-  EXPECT_TRUE(FindTemplateOnScreen(desktop, g_templateBitmap, &out, left - 20, top - 20, left + 100, top + 100,
-                                   false, false));
+  EXPECT_TRUE(FindTemplateOnScreen(desktop, templateBitmap.bitmap(), &out, left - 20, top - 20,
+                                   left + 100, top + 100, false, false));
   EXPECT_EQ(out.x, left + kTemplateX + 6);
   EXPECT_EQ(out.y, top + kTemplateY + 6);
 
@@ -103,11 +69,6 @@ TEST(ScreenCapture, FindsATemplateInAWindowGrabbedFromTheDesktop) {
   CaptureRegion(desktop, left + 10, top + 20, left + 10, top + 20, &one, false);
   EXPECT_EQ(ReadPicture(one), Filled(1, 1, kBackground));
   ::DeleteObject(one);
-
-  ::DestroyWindow(window);
-  ::UnregisterClassA(wc.lpszClassName, wc.hInstance);
-  ::DeleteObject(g_templateBitmap);
-  g_templateBitmap = nullptr;
 }
 
 }  // namespace

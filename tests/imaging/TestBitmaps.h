@@ -1,19 +1,10 @@
 #pragma once
-// Small bitmaps for the imaging tests, described as rows of COLORREF values
-// (row 0 at the top).
+// Captures for the imaging tests, each made the way the program may meet it, and the GDI
+// objects a test holds.
 #include <windows.h>
 
-#include <cstdint>
-#include <vector>
+#include "tests/common/TestPicture.h"
 
-using Picture = std::vector<std::vector<COLORREF>>;
-
-// Picture of one colour.
-Picture Filled(int width, int height, COLORREF color);
-// 32-bit DIB section holding the picture; the caller deletes it.
-HBITMAP MakeBitmap32(const Picture& picture);
-// 8-bit palette DIB section: each pixel is the index of its colour in palette.
-HBITMAP MakeBitmap8(const Picture& picture, const std::vector<COLORREF>& palette);
 // The ways a capture can be made, each holding the picture.
 enum class CaptureKind {
   kDeviceBitmap,    // CreateCompatibleBitmap of the screen
@@ -24,11 +15,6 @@ enum class CaptureKind {
 };
 HBITMAP MakeCapture(CaptureKind kind, const Picture& picture);
 const char* CaptureKindName(CaptureKind kind);
-
-// Pixels of any bitmap read back through the platform as COLORREF rows.
-Picture ReadPicture(HBITMAP bitmap);
-// Copies picture into target at (x, y).
-void Paste(Picture* target, const Picture& picture, int x, int y);
 
 // Deletes a GDI object at the end of a scope.
 class GdiHolder {

@@ -1,9 +1,10 @@
-#include "RefGameProcess.h"
+#include "tests/refgame/RefGameProcess.h"
 
 #include <cstdio>
 #include <fstream>
 
-#include "WinPictures.h"
+#include "tools/refgame/RefGameWindow.h"
+#include "tools/refgame/WinPictures.h"
 
 #ifndef REFGAME_EXE
 #error "REFGAME_EXE must name glimmox-refgame.exe"
@@ -167,16 +168,8 @@ refgame::Image CaptureWindow(HWND hwnd) {
   return image;
 }
 
-POINT ClientOffsetOf(HWND hwnd) {
-  POINT p{0, 0};
-  ClientToScreen(hwnd, &p);
-  RECT r{};
-  GetWindowRect(hwnd, &r);
-  return POINT{p.x - r.left, p.y - r.top};
-}
-
 void PostClick(HWND hwnd, int wx, int wy) {
-  POINT off = ClientOffsetOf(hwnd);
+  POINT off = refgame::ClientOffset(hwnd);
   LPARAM at = MAKELPARAM(wx - off.x, wy - off.y);
   PostMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, at);
   PostMessageA(hwnd, WM_LBUTTONUP, 0, at);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Frame.h"
+#include "tools/refgame/Frame.h"
 
 namespace refcheck {
 
@@ -49,8 +49,6 @@ std::string LogField(const std::string& line, const std::string& key);
 
 // The window's pixels as the screen shows them, from its outer top-left corner.
 refgame::Image CaptureWindow(HWND hwnd);
-// Client-area offset from the outer top-left corner.
-POINT ClientOffsetOf(HWND hwnd);
 // Posts a primary-button click at a window-relative point (down, then up).
 void PostClick(HWND hwnd, int wx, int wy);
 // A file name in the temporary folder, unique to this process.

@@ -1,10 +1,16 @@
-#include "ScreenCheck.h"
+#include "tests/refgame/ScreenCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "screen/GlyphMatch.h"
 #include "screen/GlyphTemplateTable.h"
+#include "tools/refgame/WinPictures.h"
 
 namespace refcheck {
 namespace {
@@ -41,90 +47,16 @@ bool ColumnEmpty(const std::vector<uint8_t>& bits, int w, int h, int x) {
   return true;
 }
 
-std::vector<int32_t> GlyphCode(const std::vector<uint8_t>& bits, int w, int h) {
-  std::vector<int32_t> code;
-  for (int y = 0; y < h; ++y) {
-    int run = 0;
-    uint8_t cls = bits[static_cast<size_t>(y) * w];
-    for (int x = 0; x < w; ++x) {
-      uint8_t b = bits[static_cast<size_t>(y) * w + x];
-      if (b != cls) {
-        code.push_back(run);
-        run = 0;
-        cls = b;
-      }
-      ++run;
-    }
-    code.push_back(run);
-    code.push_back(0);
-  }
-  code.push_back(-1);
-  return code;
-}
-
-char CodeChar(int32_t code) {
-  if (code == -9999) return '0';
-  if (code >= -9 && code <= -1) return static_cast<char>('0' - code);
-  return static_cast<char>(-code);
-}
-
-// The table matcher: templates in order, the first within the section's limits wins.
-char Recognise(const std::vector<int32_t>& glyph, int font) {
-  const int32_t* table = GlyphTemplateTable;
-  const int n = 2906;
-  int s = -1, e = -1, maxMismatch = 0, maxRows = 0;
-  for (int i = 0; i < n; ++i) {
-    if (s < 0 && table[i] == font && i + 2 < n) {
-      maxMismatch = table[i + 1];
-      maxRows = table[i + 2];
-      s = i + 3;
-      i += 2;
-    } else if (s >= 0 && table[i] == 2000) {
-      e = i;
-      break;
-    }
-  }
-  if (s < 0 || e < 0) return '.';
-  int t = s, g = 0, m = 0, d = 0;
-  auto next = [&](int to) {
-    t = to;
-    g = 0;
-    m = 0;
-    d = 0;
-  };
-  while (t < e) {
-    int32_t gv = glyph[g], tv = table[t];
-    if (gv == -1 && tv < 0) {
-      if (m <= maxMismatch && d <= maxRows) return CodeChar(tv);
-      next(t + 1);
-      continue;
-    }
-    if (tv < 0) {
-      next(t + 1);
-      continue;
-    }
-    if (gv == -1) {
-      while (t < e && table[t] >= 0) ++t;
-      next(t + 1);
-      continue;
-    }
-    if (gv == 0 && tv != 0) {
-      ++d;
-      while (t < e && table[t] > 0) ++t;
-      tv = table[t];
-    } else if (tv == 0 && gv != 0) {
-      ++d;
-      while (glyph[g] > 0) ++g;
-      gv = glyph[g];
-    }
-    if (std::abs(gv - tv) > 1) ++m;
-    ++t;
-    ++g;
-  }
-  return '.';
-}
-
 }  // namespace
+
+const refgame::Pictures& GamePictures() {
+  static refgame::Pictures pictures = [] {
+    refgame::Pictures p;
+    EXPECT_EQ(0, LoadGamePictures(GetModuleHandleA(nullptr), &p));
+    return p;
+  }();
+  return pictures;
+}
 
 Image ToImage(const refgame::Frame& frame) {
   Image image;
@@ -307,7 +239,10 @@ std::string ReadText(const Image& image, Box rect, int font, Colour text, Colour
     if (top >= 0) {
       Image glyph = Crop(region, Box{start, top, end, bottom});
       std::vector<uint8_t> gb = Binarise(glyph, text, tolerance);
-      result += Recognise(GlyphCode(gb, glyph.width, glyph.height), font);
+      std::vector<int32_t> code = EncodeGlyph(glyph.width, glyph.height, [&](int x, int y) {
+        return gb[static_cast<size_t>(y) * glyph.width + x] != 0;
+      });
+      result += MatchGlyph(GlyphTemplateTable, kGlyphTemplateTableSize, font, code);
     }
     column = end;
   }

@@ -5,11 +5,11 @@
 // table. The tests run it on painted frames and on real screen captures.
 #include <string>
 
-#include "Frame.h"
-#include "Layout.h"
-#include "Painter.h"
-#include "Scene.h"
 #include "engine/glimmox.h"
+#include "tools/refgame/Frame.h"
+#include "tools/refgame/Layout.h"
+#include "tools/refgame/Painter.h"
+#include "tools/refgame/Scene.h"
 
 namespace refcheck {
 
@@ -19,6 +19,9 @@ using refgame::Image;
 using refgame::Point;
 
 Image ToImage(const refgame::Frame& frame);
+// The game's pictures from the test program's own resources, loaded on the first call (a
+// picture that is missing fails the test that asked).
+const refgame::Pictures& GamePictures();
 
 bool Matches(Colour a, Colour b, int tolerance);
 // First top-left position (top row first, then left to right) inside `area` (inclusive)

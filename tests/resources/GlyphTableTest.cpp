@@ -2,6 +2,7 @@
 // digit drawings the reference game draws with read back through it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "resources/DigitFontData.h"
+#include "screen/GlyphMatch.h"
 #include "screen/GlyphTemplateTable.h"
 
 namespace {
@@ -59,12 +61,6 @@ std::vector<Section> ParseTable() {
     sections.push_back(s);
   }
   return sections;
-}
-
-char CharOf(int32_t code) {
-  if (code == -9999) return '0';
-  if (code >= -9 && code <= -1) return char('0' - code);
-  return char(-code);
 }
 
 int WidthOf(const Runs& row) {
@@ -129,7 +125,7 @@ TEST(GlyphTable, TemplatesHaveTheFontsOrderRowsAndWidths) {
     std::map<char, int> nth;
     std::set<std::vector<int32_t>> seen;
     for (const Template& t : s.templates) {
-      const char ch = CharOf(t.code);
+      const char ch = GlyphCharacter(t.code);
       order += ch;
       SCOPED_TRACE(std::string("template ") + std::to_string(order.size() - 1) + " '" + ch + "'");
       EXPECT_EQ(int(t.rows.size()), ExpectedRows(s.font, ch, nth[ch]++));
@@ -175,23 +171,12 @@ TEST(GlyphTable, TellingTemplatesStandVerbatim) {
             Rows({{{3, 1, 1}, 3}, {{2, 2, 1}, 2}, {{1, 3, 1}, 6}, {{1, 2, 2}, 3}}, -1));
 }
 
-// Run lengths of a drawing, rows ended by 0, the whole ended by the character's code.
+// A drawing's template: its glyph code ended by the character's code.
 std::vector<int32_t> Encode(const DigitGlyph& g) {
-  std::vector<int32_t> out;
-  for (int y = 0; y < g.height; ++y) {
-    int run = 0;
-    for (int x = 0; x < g.width; ++x) {
-      if (x > 0 && (g.rows[y][x] == '#') != (g.rows[y][x - 1] == '#')) {
-        out.push_back(run);
-        run = 0;
-      }
-      ++run;
-    }
-    out.push_back(run);
-    out.push_back(0);
-  }
-  out.push_back(g.ch == '0' ? -9999 : -(g.ch - '0'));
-  return out;
+  std::vector<int32_t> code =
+      EncodeGlyph(g.width, g.height, [&g](int x, int y) { return g.rows[y][x] == '#'; });
+  code.back() = GlyphCharacterCode(g.ch);
+  return code;
 }
 
 TEST(DigitFonts, EachDrawingEncodesToItsTableTemplate) {
@@ -212,23 +197,6 @@ TEST(DigitFonts, EachDrawingEncodesToItsTableTemplate) {
   EXPECT_EQ(FindDigitFont(2005), nullptr);
 }
 
-// The recogniser's rule with limits 2 and 0: the first template with as many rows, as many
-// runs in every row, and at most two runs off by more than one pixel.
-char Recognize(const Section& s, const std::vector<Runs>& glyph) {
-  for (const Template& t : s.templates) {
-    if (t.rows.size() != glyph.size()) continue;
-    int mismatches = 0;
-    bool sameShape = true;
-    for (size_t r = 0; r < glyph.size() && sameShape; ++r) {
-      sameShape = t.rows[r].size() == glyph[r].size();
-      for (size_t k = 0; sameShape && k < glyph[r].size(); ++k)
-        mismatches += std::abs(t.rows[r][k] - glyph[r][k]) > 1;
-    }
-    if (sameShape && mismatches <= s.mismatchLimit) return CharOf(t.code);
-  }
-  return '.';
-}
-
 struct Picture {
   int width = 220, height = 30;
   std::vector<std::vector<bool>> on = std::vector<std::vector<bool>>(30, std::vector<bool>(220));
@@ -240,8 +208,9 @@ void Plot(int x, int y, void* context) {
   p->on[size_t(y)][size_t(x)] = true;
 }
 
-// Reads a picture as the reader does: glyphs between empty columns, rows trimmed to text.
-std::string ReadPicture(const Section& s, const Picture& p) {
+// Reads a picture as the reader does: glyphs between empty columns, rows trimmed to text,
+// matched against the font's section of the table.
+std::string ReadPicture(int font, const Picture& p) {
   auto empty = [&](int x) {
     for (int y = 0; y < p.height; ++y)
       if (p.on[size_t(y)][size_t(x)]) return false;
@@ -264,21 +233,9 @@ std::string ReadPicture(const Section& s, const Picture& p) {
           top = std::min(top, y);
           bottom = std::max(bottom, y);
         }
-    std::vector<Runs> glyph;
-    for (int y = top; y <= bottom; ++y) {
-      Runs row;
-      int run = 0;
-      for (int c = start; c <= end; ++c) {
-        if (c > start && p.on[size_t(y)][size_t(c)] != p.on[size_t(y)][size_t(c - 1)]) {
-          row.push_back(run);
-          run = 0;
-        }
-        ++run;
-      }
-      row.push_back(run);
-      glyph.push_back(row);
-    }
-    text += Recognize(s, glyph);
+    auto on = [&](int gx, int gy) { return bool(p.on[size_t(top + gy)][size_t(start + gx)]); };
+    const std::vector<int32_t> code = EncodeGlyph(end - start + 1, bottom - top + 1, on);
+    text += MatchGlyph(GlyphTemplateTable, kGlyphTemplateTableSize, font, code);
   }
   return text;
 }
@@ -298,7 +255,7 @@ TEST(DigitFonts, DrawnNumbersReadBackInEveryPhase) {
       int expected = 1;
       for (char d : known) expected += DigitGlyphFor(*font, d, phase)->width - 1;
       EXPECT_EQ(width, expected);
-      EXPECT_EQ(ReadPicture(s, p), known);
+      EXPECT_EQ(ReadPicture(s.font, p), known);
     }
   }
 }

@@ -1,21 +1,11 @@
-#include "FakeCapture.h"
+#include "tests/screen/FakeCapture.h"
 
 #include "imaging/Capture.h"
 #include "resources/DigitFontData.h"
+#include "tests/common/TestPicture.h"
 
 FakeCapture::FakeCapture(int width, int height, COLORREF fill) : m_width(width), m_height(height) {
-  BITMAPINFO info;
-  ZeroMemory(&info, sizeof(info));
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  m_bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  m_bits = static_cast<uint8_t*>(bits);
-  m_stride = ((width * 3) + 3) & ~3;
+  m_bitmap = MakeDibSection(width, height, 24, &m_bits, &m_stride);
   Fill(0, 0, width - 1, height - 1, fill);
 }
 

@@ -22,7 +22,7 @@
 //   whole labels must fit in those rectangles.
 // Every template carries two or more colours far apart, so no plain area can match it, and
 // the generator checks that no template matches inside another at its search tolerance.
-#include "ArtDescription.h"
+#include "tools/artgen/ArtDescription.h"
 
 namespace {
 

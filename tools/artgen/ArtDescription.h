@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
-#include "LabelFont.h"
+#include "tools/artgen/Canvas.h"
+#include "tools/artgen/LabelFont.h"
 
 struct BitmapArt {
   int id;

@@ -1,11 +1,12 @@
-#include "Checks.h"
+#include "tools/artgen/Checks.h"
 
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
 #include <set>
 
-#include "GlyphCode.h"
+#include "screen/GlyphMatch.h"
+#include "tools/artgen/GlyphCode.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void CheckDrawing(int font, const DigitDrawing& d, size_t index, CheckReport* re
   if (d.rows.front().find('#') == std::string::npos ||
       d.rows.back().find('#') == std::string::npos)
     fail("first or last row without text");
-  std::vector<int32_t> code = EncodeGlyph(d.rows);
+  std::vector<int32_t> code = EncodeDrawing(d.rows);
   int runs = 0;
   for (int32_t v : code) {
     if (v > 0) {
@@ -153,8 +154,8 @@ void CheckFontRules(const DigitFont& font, CheckReport* report) {
     if (t.font != font.id) continue;
     std::vector<int32_t> code;
     if (t.index < int(font.templates.size())) {
-      code = EncodeGlyph(font.templates[size_t(t.index)].rows);
-      code.back() = CharacterCode(font.templates[size_t(t.index)].ch);
+      code = EncodeDrawing(font.templates[size_t(t.index)].rows);
+      code.back() = GlyphCharacterCode(font.templates[size_t(t.index)].ch);
     }
     if (code.size() < t.runs.size() || !std::equal(t.runs.begin(), t.runs.end(), code.begin()))
       report->errors.push_back(Format("font %d template %d differs from the known drawing",
@@ -231,13 +232,13 @@ void CheckGlyphTable(const std::vector<int32_t>& table, CheckReport* report) {
     CheckFontRules(font, report);
     for (size_t i = 0; i < font.templates.size(); ++i) {
       CheckDrawing(font.id, font.templates[i], i, report);
-      std::vector<int32_t> code = EncodeGlyph(font.templates[i].rows);
+      std::vector<int32_t> code = EncodeDrawing(font.templates[i].rows);
       entries += code.size();
       if (!seen.insert(code).second)
         report->errors.push_back(Format("font %d template %d repeats an earlier one", font.id,
                                         int(i)));
       // Each drawing reads back as its own character through the recogniser's first match.
-      const char read = RecognizeGlyphCode(table, font.id, code);
+      const char read = MatchGlyph(table.data(), table.size(), font.id, code);
       if (read != font.templates[i].ch)
         report->errors.push_back(Format("font %d template %d ('%c') reads as '%c'", font.id,
                                         int(i), font.templates[i].ch, read));

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ArtDescription.h"
-#include "Canvas.h"
+#include "tools/artgen/ArtDescription.h"
+#include "tools/artgen/Canvas.h"
 
 struct CheckReport {
   std::vector<std::string> errors;

@@ -1,4 +1,4 @@
-#include "LabelFont.h"
+#include "tools/artgen/LabelFont.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
+#include "tools/artgen/Canvas.h"
 
 // One character: nine rows of '#' and '.', all of the glyph's width. Rows 0 to 6 stand on
 // the baseline (capitals fill them, small letters rows 2 to 6); rows 7 and 8 hold descenders.

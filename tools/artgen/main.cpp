@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "ArtDescription.h"
-#include "Canvas.h"
-#include "Checks.h"
-#include "GlyphCode.h"
+#include "tools/artgen/ArtDescription.h"
+#include "tools/artgen/Canvas.h"
+#include "tools/artgen/Checks.h"
+#include "tools/artgen/GlyphCode.h"
 
 namespace {
 

@@ -5,6 +5,6 @@ set -e
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build/artgen"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DGLIMMOX_BUILD_TESTS=OFF \
-  -DGLIMMOX_ONLY='^tools/artgen$' >/dev/null
+  -DGLIMMOX_ONLY='^(screen|tools/artgen)$' >/dev/null
 cmake --build "$build" --target glimmox-artgen -j8 >/dev/null
 "$build/tools/artgen/glimmox-artgen" "$root"

@@ -1,4 +1,4 @@
-#include "BuiltinPositions.h"
+#include "tools/glimmox-bench/BuiltinPositions.h"
 
 // The same boards as bench/engine/positions/*.txt.
 const BuiltinPosition kBuiltinPositions[] = {

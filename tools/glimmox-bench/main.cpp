@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "BoardText.h"
-#include "BuiltinPositions.h"
-#include "Engine.h"
+#include "engine/BoardText.h"
+#include "engine/Engine.h"
+#include "tools/glimmox-bench/BuiltinPositions.h"
 
 namespace {
 

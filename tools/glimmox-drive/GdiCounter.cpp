@@ -1,4 +1,4 @@
-#include "GdiCounter.h"
+#include "tools/glimmox-drive/GdiCounter.h"
 
 #include <windows.h>
 

@@ -13,7 +13,6 @@
 #include <ctime>
 #include <string>
 
-#include "GdiCounter.h"
 #include "app/AppState.h"
 #include "engine/Engine.h"
 #include "screen/GameScreen.h"
@@ -21,6 +20,7 @@
 #include "screen/MouseInput.h"
 #include "screen/ScreenState.h"
 #include "settings/Settings.h"
+#include "tools/glimmox-drive/GdiCounter.h"
 
 namespace {
 

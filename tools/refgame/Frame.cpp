@@ -1,4 +1,4 @@
-#include "Frame.h"
+#include "tools/refgame/Frame.h"
 
 namespace refgame {
 

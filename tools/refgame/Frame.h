@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Layout.h"
+#include "tools/refgame/Layout.h"
 
 namespace refgame {
 

@@ -1,6 +1,6 @@
-#include "GameModel.h"
+#include "tools/refgame/GameModel.h"
 
-#include "Layout.h"
+#include "tools/refgame/Layout.h"
 
 namespace refgame {
 

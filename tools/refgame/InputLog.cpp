@@ -1,4 +1,4 @@
-#include "InputLog.h"
+#include "tools/refgame/InputLog.h"
 
 namespace refgame {
 

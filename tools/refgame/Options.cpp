@@ -1,4 +1,4 @@
-#include "Options.h"
+#include "tools/refgame/Options.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include <string>
 #include <utility>
 
-#include "Painter.h"
 #include "resources/DigitFontData.h"
+#include "tools/refgame/Painter.h"
 
 namespace refgame {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // Turns a Scene into pixels: the game screens and the pop-ups, exactly as Layout.h places them.
-#include "Frame.h"
-#include "Layout.h"
-#include "Scene.h"
+#include "tools/refgame/Frame.h"
+#include "tools/refgame/Layout.h"
+#include "tools/refgame/Scene.h"
 
 namespace refgame {
 

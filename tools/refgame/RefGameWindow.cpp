@@ -1,4 +1,4 @@
-#include "RefGameWindow.h"
+#include "tools/refgame/RefGameWindow.h"
 
 #include <windowsx.h>
 
@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "Painter.h"
-#include "WinPictures.h"
 #include "engine/BoardText.h"
+#include "tools/refgame/Painter.h"
+#include "tools/refgame/WinPictures.h"
 
 namespace refgame {
 namespace {
@@ -16,15 +16,6 @@ namespace {
 constexpr UINT_PTR kTimerOpponent = 1;
 constexpr UINT_PTR kTimerGameOver = 2;
 const char kPopupClass[] = "GlimmoxRefPopup";
-
-// Offset of the client area from the window's outer top-left corner.
-POINT ClientOffset(HWND hwnd) {
-  POINT p{0, 0};
-  ClientToScreen(hwnd, &p);
-  RECT r{};
-  GetWindowRect(hwnd, &r);
-  return POINT{p.x - r.left, p.y - r.top};
-}
 
 SIZE WindowSize(HWND hwnd) {
   RECT r{};
@@ -67,6 +58,14 @@ bool ReadBoardFile(const std::string& path, int ax, int ay, Board* out, std::str
 }
 
 }  // namespace
+
+POINT ClientOffset(HWND hwnd) {
+  POINT p{0, 0};
+  ClientToScreen(hwnd, &p);
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  return POINT{p.x - r.left, p.y - r.top};
+}
 
 RefGameWindow::~RefGameWindow() {
   for (auto& p : m_popups)

@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "GameModel.h"
-#include "InputLog.h"
-#include "Options.h"
-#include "Scene.h"
-#include "Surface.h"
+#include "tools/refgame/GameModel.h"
+#include "tools/refgame/InputLog.h"
+#include "tools/refgame/Options.h"
+#include "tools/refgame/Scene.h"
+#include "tools/refgame/Surface.h"
 
 namespace refgame {
+
+// Offset of the client area from the window's outer top-left corner.
+POINT ClientOffset(HWND hwnd);
 
 class RefGameWindow {
 public:

@@ -2,10 +2,10 @@
 // Everything one screen of the reference game shows; the painter turns it into pixels.
 #include <map>
 
-#include "Frame.h"
-#include "Layout.h"
-#include "Options.h"
 #include "engine/glimmox.h"
+#include "tools/refgame/Frame.h"
+#include "tools/refgame/Layout.h"
+#include "tools/refgame/Options.h"
 
 namespace refgame {
 

@@ -1,4 +1,4 @@
-#include "Surface.h"
+#include "tools/refgame/Surface.h"
 
 namespace refgame {
 

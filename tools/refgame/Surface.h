@@ -2,7 +2,7 @@
 // A window's picture in a memory bitmap: filled from a Frame, painted to the window in one blit.
 #include <windows.h>
 
-#include "Frame.h"
+#include "tools/refgame/Frame.h"
 
 namespace refgame {
 

@@ -1,4 +1,4 @@
-#include "WinPictures.h"
+#include "tools/refgame/WinPictures.h"
 
 namespace refgame {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Scene.h"
+#include "tools/refgame/Scene.h"
 
 namespace refgame {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Options.h"
-#include "RefGameWindow.h"
+#include "tools/refgame/Options.h"
+#include "tools/refgame/RefGameWindow.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   std::vector<std::string> args;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
+#include "tests/drive/ChildProcess.h"
 #include "screen/MouseInput.h"
 
 namespace {

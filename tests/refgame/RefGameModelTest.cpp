@@ -3,9 +3,9 @@
 
 #include <random>
 
-#include "GameModel.h"
-#include "Options.h"
 #include "engine/BoardText.h"
+#include "tools/refgame/GameModel.h"
+#include "tools/refgame/Options.h"
 
 using refgame::GameModel;
 using refgame::MoveResult;

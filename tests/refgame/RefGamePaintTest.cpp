@@ -2,29 +2,17 @@
 // reads the screen: the anchor search in each sector, the marks, the cells and the numbers.
 #include <gtest/gtest.h>
 
-#include <windows.h>
-
-#include "Frame.h"
-#include "Layout.h"
-#include "Painter.h"
-#include "Scene.h"
-#include "ScreenCheck.h"
-#include "WinPictures.h"
 #include "engine/BoardText.h"
+#include "tests/refgame/ScreenCheck.h"
+#include "tools/refgame/Frame.h"
+#include "tools/refgame/Layout.h"
+#include "tools/refgame/Painter.h"
+#include "tools/refgame/Scene.h"
 
 using namespace refgame;
 using namespace refcheck;
 
 namespace {
-
-const Pictures& GamePictures() {
-  static Pictures pictures = [] {
-    Pictures p;
-    EXPECT_EQ(0, LoadGamePictures(GetModuleHandleA(nullptr), &p));
-    return p;
-  }();
-  return pictures;
-}
 
 const char* kBoardText =
     "..........\n"

@@ -1,7 +1,7 @@
 // Region geometry: the twelve rectangles derived from the anchor.
 #include <gtest/gtest.h>
 
-#include "GameScreen.h"
+#include "screen/GameScreen.h"
 
 namespace {
 void ExpectRect(const RECT& r, int left, int top, int right, int bottom, int i) {

@@ -10,26 +10,17 @@
 #include <cstring>
 #include <fstream>
 
-#include "Layout.h"
-#include "RefGameProcess.h"
-#include "ScreenCheck.h"
-#include "WinPictures.h"
 #include "engine/BoardText.h"
 #include "engine/Engine.h"
+#include "tests/refgame/RefGameProcess.h"
+#include "tests/refgame/ScreenCheck.h"
+#include "tools/refgame/Layout.h"
+#include "tools/refgame/RefGameWindow.h"
 
 using namespace refgame;
 using namespace refcheck;
 
 namespace {
-
-const Pictures& GamePictures() {
-  static Pictures pictures = [] {
-    Pictures p;
-    EXPECT_EQ(0, LoadGamePictures(GetModuleHandleA(nullptr), &p));
-    return p;
-  }();
-  return pictures;
-}
 
 const char* kBoardText =
     "..........\n"
@@ -437,7 +428,7 @@ TEST(RefGameWindow, BmpFileAsTheClientArea) {
   StartOrFail(&game, {"--bmp", path});
   HWND main = game.MainWindow();
   Image image = CaptureWindow(main);
-  POINT off = ClientOffsetOf(main);
+  POINT off = ClientOffset(main);
   for (int y = 0; y < h; y += 7)
     for (int x = 0; x < w; x += 5) {
       Colour expected = static_cast<Colour>((x ^ y) & 0xFF) | (static_cast<Colour>(y & 0xFF) << 8) |

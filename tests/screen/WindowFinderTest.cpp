@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "GameScreen.h"
-#include "TestWindow.h"
-#include "WindowFinder.h"
 #include "app/AppState.h"
+#include "screen/GameScreen.h"
+#include "screen/WindowFinder.h"
+#include "tests/common/TestWindow.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST_F(WindowFinderTest, TitleAndStateRuleCandidatesOut) {
 TEST_F(WindowFinderTest, CandidatesComeTopOfTheZOrderFirst) {
   TestWindow lower("GlimmoxFinderOrder", "lower", 10, 10, 500, 450);
   TestWindow upper("GlimmoxFinderOrder", "upper", 20, 20, 500, 450);
-  SetWindowPos(upper.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  upper.RaiseToTop();
   std::vector<HWND> list;
   int n = ListCandidateWindows(&list);
   EXPECT_EQ(static_cast<int>(list.size()), n);
@@ -119,7 +119,7 @@ TEST_F(WindowFinderTest, ThumbnailClassesAndHiddenWindowsAreNeverFound) {
 TEST_F(WindowFinderTest, IncludeAllExcludeAny) {
   TestWindow both("GlimmoxPopup", "alpha beta", 10, 10, 200, 100);
   TestWindow withGamma("GlimmoxPopup", "alpha beta gamma", 10, 10, 200, 100);
-  SetWindowPos(withGamma.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  withGamma.RaiseToTop();
   EXPECT_EQ(withGamma.hwnd(), FindTopWindow({"alpha", "beta"}, {}, false, true, false));
   EXPECT_EQ(both.hwnd(), FindTopWindow({"alpha", "beta"}, {"GAMMA"}, false, true, false));
   EXPECT_EQ(nullptr, FindTopWindow({"alpha", "delta"}, {}, false, true, false));
@@ -182,7 +182,7 @@ TEST_F(WindowFinderTest, GameWindowIsTheTopmostCandidateButNeverOurOwn) {
   GameScreen screen;
   TestWindow game("GlimmoxFinderGame", "game", 10, 10, 600, 500);
   TestWindow own("GlimmoxFinderOwn", "assistant", 20, 20, 600, 500);
-  SetWindowPos(own.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  own.RaiseToTop();
   ASSERT_TRUE(screen.FindGameWindow());
   EXPECT_EQ(own.hwnd(), screen.GameWindow());
   g_mainWindow = own.hwnd();
@@ -199,7 +199,7 @@ TEST_F(WindowFinderTest, AnchorLocksTheWindowUnderIt) {
   EXPECT_EQ(game.hwnd(), g_lockedGameWindow);
   // Locked: a larger window on top does not take over.
   TestWindow other("GlimmoxFinderGame", "other", 0, 0, 700, 600);
-  SetWindowPos(other.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  other.RaiseToTop();
   ASSERT_TRUE(screen.FindGameWindow());
   EXPECT_EQ(game.hwnd(), screen.GameWindow());
 }
@@ -209,7 +209,7 @@ TEST_F(WindowFinderTest, AnchorCoveredByAnotherWindowFailsTheCall) {
   TestWindow game("GlimmoxFinderGame", "game", 10, 10, 600, 500);
   // A small window (no candidate) over the anchor point.
   TestWindow cover("GlimmoxFinderCover", "cover", 100, 100, 50, 50);
-  SetWindowPos(cover.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  cover.RaiseToTop();
   screen.SetAnchor(100, 100);
   EXPECT_FALSE(screen.FindGameWindow());
   EXPECT_EQ(nullptr, screen.GameWindow());
@@ -223,7 +223,7 @@ TEST_F(WindowFinderTest, MinimizedLockedWindowLosesTheLockToAnotherCandidate) {
   GameScreen screen;
   TestWindow other("GlimmoxFinderGame", "other", 0, 0, 700, 600);
   TestWindow game("GlimmoxFinderGame", "game", 10, 10, 600, 500);
-  SetWindowPos(game.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  game.RaiseToTop();
   screen.SetAnchor(100, 100);
   ASSERT_TRUE(screen.FindGameWindow());
   ASSERT_EQ(game.hwnd(), g_lockedGameWindow);

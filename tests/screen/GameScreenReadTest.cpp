@@ -1,11 +1,11 @@
 // The board and number readers of GameScreen on pictures drawn by the test.
 #include <gtest/gtest.h>
 
-#include "FakeCapture.h"
-#include "GameScreen.h"
-#include "ScreenState.h"
 #include "engine/BoardText.h"
 #include "resources/DigitFontData.h"
+#include "screen/GameScreen.h"
+#include "screen/ScreenState.h"
+#include "tests/screen/FakeCapture.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "screen/GameScreen.h"
 #include "screen/MouseInput.h"
 #include "settings/Settings.h"
+#include "tests/common/TestWindow.h"
 
 namespace {
 
@@ -20,21 +22,6 @@ struct Press {
   UINT message;
   POINT point;  // client = window-relative: the window has no frame
 };
-std::vector<Press>* g_presses = nullptr;
-
-LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-      if (g_presses)
-        g_presses->push_back(Press{msg, POINT{(short)LOWORD(lp), (short)HIWORD(lp)}});
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-  }
-  return DefWindowProcA(hwnd, msg, wp, lp);
-}
 
 void SetHint(int x, int y) {
   g_hint.x.store(x);
@@ -44,16 +31,7 @@ void SetHint(int x, int y) {
 class PlayActionsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    g_presses = &presses;
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = RecordingProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = "PlayActionsRecorder";
-    RegisterClassA(&wc);
-    window = CreateWindowExA(WS_EX_TOPMOST, wc.lpszClassName, "recorder", WS_POPUP | WS_VISIBLE,
-                             kWindowX, kWindowY, kWidth, kHeight, nullptr, nullptr,
-                             wc.hInstance, nullptr);
+    Record(recorder);
     ASSERT_NE(window, nullptr);
     SetForegroundWindow(window);
     WaitWithMessages(100);
@@ -70,12 +48,19 @@ protected:
     WaitWithMessages(30);
   }
   void TearDown() override {
-    if (IsWindow(window)) DestroyWindow(window);
     screen.SetGameWindow(nullptr);
-    g_presses = nullptr;
     g_autoPlay = false;
     g_playSpeed = 7;
     SetHint(-1, -1);
+  }
+
+  // Every press on the window goes to `presses`.
+  void Record(TestWindow& target) {
+    target.Listen([this](UINT msg, WPARAM, LPARAM lp) {
+      if (msg != WM_LBUTTONDOWN && msg != WM_RBUTTONDOWN && msg != WM_MBUTTONDOWN) return false;
+      presses.push_back(Press{msg, POINT{(short)LOWORD(lp), (short)HIWORD(lp)}});
+      return true;
+    });
   }
 
   // Plays the list; the presses that arrived are left in `presses`.
@@ -119,7 +104,9 @@ protected:
   }
 
   std::vector<Press> presses;
-  HWND window = nullptr;
+  TestWindow recorder{"PlayActionsRecorder", "recorder", kWindowX, kWindowY, kWidth, kHeight, 0,
+                      WS_EX_TOPMOST};
+  HWND window = recorder.hwnd();
   GameScreen screen;
 };
 
@@ -184,11 +171,11 @@ TEST_F(PlayActionsTest, StopsWhereTheRulesSay) {
     g_autoPlay = c.autoPlay;
     g_alwaysPlayAgain = c.playAgain;
     g_playHintOnce = c.hintOnce;
-    HWND other = nullptr;
+    std::unique_ptr<TestWindow> other;
     if (!c.foreground) {
-      other = CreateWindowExA(0, "PlayActionsRecorder", "other", WS_POPUP | WS_VISIBLE, 900, 700,
-                              100, 100, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-      SetForegroundWindow(other);
+      other = std::make_unique<TestWindow>("PlayActionsRecorder", "other", 900, 700, 100, 100, 0, 0);
+      Record(*other);
+      SetForegroundWindow(other->hwnd());
       WaitWithMessages(50);
       ASSERT_NE(GetForegroundWindow(), window) << c.what;
     }
@@ -208,7 +195,7 @@ TEST_F(PlayActionsTest, StopsWhereTheRulesSay) {
     ExpectClicks(c.list, c.clicked, c.what);
     if (cover) DestroyWindow(cover);
     if (other) {
-      DestroyWindow(other);
+      other.reset();
       SetForegroundWindow(window);
       WaitWithMessages(50);
     }
@@ -232,7 +219,7 @@ TEST_F(PlayActionsTest, ClicksNothingWithoutAGameAreaHintOrWindow) {
   screen.SetAnchor(0, 0);
   ExpectClicks({4}, {}, "game area not located");
   screen.SetAnchor(kAnchorX, kAnchorY);
-  DestroyWindow(window);
+  recorder.Destroy();
   ExpectClicks({4, 5}, {}, "window gone");
 }
 

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "InputHelpers.h"
-#include "TestWindow.h"
+#include "screen/InputHelpers.h"
+#include "tests/common/TestWindow.h"
 
 TEST(LogicalButtonKey, FollowsTheSwapSetting) {
   struct Case {

@@ -1,15 +1,17 @@
 // The digit recogniser on pictures drawn with the game's own fonts.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "FakeCapture.h"
-#include "InputHelpers.h"
-#include "TextRecog.h"
 #include "resources/DigitFontData.h"
+#include "screen/InputHelpers.h"
+#include "screen/TextRecog.h"
+#include "tests/common/TestPicture.h"
+#include "tests/screen/FakeCapture.h"
 
 namespace {
 
@@ -215,32 +217,20 @@ TEST_F(TextRecogTest, LearningSavesEachNewGlyphOnce) {
 TEST_F(TextRecogTest, GlyphsWithAColourTableReadAsTheirDigit) {
   // A glyph image of 8 bits per pixel, as a screen of 8 bits or fewer gives: its pixels are
   // palette indices, and the two-colour glyph made of it holds the colours themselves.
-  struct {
-    BITMAPINFOHEADER header;
-    RGBQUAD colors[256];
-  } info = {};
-  info.header.biSize = sizeof(BITMAPINFOHEADER);
-  info.header.biWidth = 5;
-  info.header.biHeight = 10;
-  info.header.biPlanes = 1;
-  info.header.biBitCount = 8;
-  info.header.biClrUsed = 256;
+  // The 1 of font 2001, drawn in the text colour on black.
   NumberColours colours = ColoursOf(2001);
-  info.colors[1].rgbRed = GetRValue(colours.text);
-  info.colors[1].rgbGreen = GetGValue(colours.text);
-  info.colors[1].rgbBlue = GetBValue(colours.text);
-  void* bits = nullptr;
-  HBITMAP glyph = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
-                                   &bits, nullptr, 0);
-  ASSERT_NE(nullptr, glyph);
-  // The 1 of font 2001, drawn with index 1 on index 0 (black).
   std::vector<std::string> rows = GlyphRows(2001, GlyphIndexOf(2001, '1'));
   ASSERT_EQ(10u, rows.size());
-  uint8_t* pixels = static_cast<uint8_t*>(bits);
+  Picture picture = Filled(5, 10, RGB(0, 0, 0));
   for (int y = 0; y < 10; ++y)
-    for (int x = 0; x < 5; ++x) pixels[(9 - y) * 8 + x] = rows[y][x] == '#' ? 1 : 0;
+    for (int x = 0; x < 5; ++x)
+      if (rows[y][x] == '#') picture[y][x] = colours.text;
+  HBITMAP glyph = MakeBitmap8(picture, {RGB(0, 0, 0), colours.text});
+  ASSERT_NE(nullptr, glyph);
   recog.Init(GameWindowStandIn(), 0, 0, 2001);
   EXPECT_EQ('1', recog.RecognizeGlyph(glyph, colours.text, colours.background, colours.tolerance));
+  // Its own rows are a third as wide as 24-bit rows: no code is read from them directly.
+  EXPECT_TRUE(TextRecog::EncodeGlyph(glyph, colours.background).empty());
   DeleteObject(glyph);
 }
 
@@ -260,4 +250,19 @@ TEST_F(TextRecogTest, ReadingLeavesNoDeviceContextBehind) {
       wrong = i + 1;
   }
   EXPECT_EQ(0, wrong) << "read " << wrong << " went wrong";
+}
+
+TEST(ParseNumber, DigitsOnlyAndALeadingMinus) {
+  struct Case {
+    const char* text;
+    int32_t value;
+  } cases[] = {
+      {"", 0},          {"0", 0},           {"123", 123},       {"1.5", 15},
+      {"...", 0},       {"-42", -42},       {"4-2", 42},        {"-", 0},
+      {"12a3", 123},    {"007", 7},         {"2147483647", INT_MAX},
+      {"2147483648", INT_MIN},              {"4294967296", 0},  {"4294967297", 1},
+      {"-2147483648", INT_MIN},             {"99999999999999999999", 1661992959},
+  };
+  TextRecog recog;
+  for (const Case& c : cases) EXPECT_EQ(c.value, recog.ParseNumber(c.text)) << c.text;
 }

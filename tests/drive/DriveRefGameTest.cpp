@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
-#include "DriveLogs.h"
 #include "screen/MouseInput.h"
+#include "tests/drive/ChildProcess.h"
+#include "tests/drive/DriveLogs.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "GameScreen.h"
-#include "RefGameProcess.h"
-#include "ScreenState.h"
-#include "TestWindow.h"
-#include "WindowFinder.h"
 #include "app/AppState.h"
 #include "engine/BoardText.h"
+#include "screen/GameScreen.h"
+#include "screen/ScreenState.h"
+#include "screen/WindowFinder.h"
 #include "settings/Settings.h"
+#include "tests/common/TestWindow.h"
+#include "tests/refgame/RefGameProcess.h"
 
 namespace {
 
@@ -296,7 +296,7 @@ TEST_F(GameStateTest, OnlyTheFirstPopupInTitleOrderIsHandled) {
   StartGame({"--screen", "results"});
   TestWindow playAgain("GlimmoxTestPopup", "Play Again?", 600, 20, 300, 200);
   TestWindow joining("GlimmoxTestPopup", "Joining Player", 620, 40, 300, 200);
-  SetWindowPos(joining.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  joining.RaiseToTop();
   GameScreen screen;
   GameStateString state = ReadSettled(&screen);
   EXPECT_TRUE(g_popupHandled);

@@ -1,10 +1,10 @@
-// Template matching of glyph codes and number parsing: pure logic on small tables.
+// Glyph codes and their matching against small template tables: plain logic, run natively too.
 #include <gtest/gtest.h>
 
-#include <climits>
+#include <string>
 #include <vector>
 
-#include "TextRecog.h"
+#include "screen/GlyphMatch.h"
 
 namespace {
 
@@ -21,10 +21,37 @@ const int32_t kTable[] = {
 const size_t kTableSize = sizeof(kTable) / sizeof(kTable[0]);
 
 char Match(int font, const std::vector<int32_t>& code) {
-  return TextRecog::MatchGlyph(kTable, kTableSize, font, code);
+  return MatchGlyph(kTable, kTableSize, font, code);
 }
 
 }  // namespace
+
+TEST(EncodeGlyph, RunsOfEitherColourRowByRow) {
+  struct Case {
+    std::vector<std::string> rows;
+    std::vector<int32_t> code;
+  } cases[] = {
+      {{"..#..", ".###.", "#...#"}, {2, 1, 2, 0, 1, 3, 1, 0, 1, 3, 1, 0, -1}},
+      {{"##...", "#####"}, {2, 3, 0, 5, 0, -1}},
+      {{}, {-1}},
+  };
+  for (const Case& c : cases) {
+    const int width = c.rows.empty() ? 0 : int(c.rows[0].size());
+    EXPECT_EQ(c.code, EncodeGlyph(width, int(c.rows.size()),
+                                  [&c](int x, int y) { return c.rows[y][x] == '#'; }));
+  }
+}
+
+TEST(GlyphCharacter, CodesOfTemplates) {
+  const struct {
+    char ch;
+    int32_t code;
+  } cases[] = {{'0', -9999}, {'1', -1}, {'9', -9}, {'A', -65}, {'.', -46}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.code, GlyphCharacterCode(c.ch)) << c.ch;
+    EXPECT_EQ(c.ch, GlyphCharacter(c.code)) << c.ch;
+  }
+}
 
 TEST(MatchGlyph, ReadsTemplatesWithinTheLimits) {
   struct Case {
@@ -58,32 +85,17 @@ TEST(MatchGlyph, FirstTemplateWithinTheLimitsWins) {
   // Both templates accept the glyph within two mismatches: table order decides.
   const int32_t table[] = {2004, 2, 0, 4, 4, 4, 0, -3, 4, 5, 4, 0, -8, 2000};
   std::vector<int32_t> code = {4, 5, 4, 0, -1};
-  EXPECT_EQ('3', TextRecog::MatchGlyph(table, 14, 2004, code));
+  EXPECT_EQ('3', MatchGlyph(table, 14, 2004, code));
   // A section whose templates all fail answers '.' without reading the next section.
   const int32_t two[] = {2001, 0, 0, 1, 1, 0, -1, 2000, 2002, 0, 0, 5, 5, 0, -2, 2000};
-  EXPECT_EQ('.', TextRecog::MatchGlyph(two, 16, 2001, {5, 5, 0, -1}));
-  EXPECT_EQ('2', TextRecog::MatchGlyph(two, 16, 2002, {5, 5, 0, -1}));
+  EXPECT_EQ('.', MatchGlyph(two, 16, 2001, {5, 5, 0, -1}));
+  EXPECT_EQ('2', MatchGlyph(two, 16, 2002, {5, 5, 0, -1}));
 }
 
 TEST(MatchGlyph, TruncatedTablesAreSafe) {
   // No end mark, or a section head cut short: no read past the table.
   const int32_t noEnd[] = {2001, 2, 0, 2, 1, 2, 0, -1};
-  EXPECT_EQ('.', TextRecog::MatchGlyph(noEnd, 8, 2001, {2, 1, 2, 0, -1}));
+  EXPECT_EQ('.', MatchGlyph(noEnd, 8, 2001, {2, 1, 2, 0, -1}));
   const int32_t cut[] = {2001, 2};
-  EXPECT_EQ('.', TextRecog::MatchGlyph(cut, 2, 2001, {2, 1, 2, 0, -1}));
-}
-
-TEST(ParseNumber, DigitsOnlyAndALeadingMinus) {
-  struct Case {
-    const char* text;
-    int32_t value;
-  } cases[] = {
-      {"", 0},          {"0", 0},           {"123", 123},       {"1.5", 15},
-      {"...", 0},       {"-42", -42},       {"4-2", 42},        {"-", 0},
-      {"12a3", 123},    {"007", 7},         {"2147483647", INT_MAX},
-      {"2147483648", INT_MIN},              {"4294967296", 0},  {"4294967297", 1},
-      {"-2147483648", INT_MIN},             {"99999999999999999999", 1661992959},
-  };
-  TextRecog recog;
-  for (const Case& c : cases) EXPECT_EQ(c.value, recog.ParseNumber(c.text)) << c.text;
+  EXPECT_EQ('.', MatchGlyph(cut, 2, 2001, {2, 1, 2, 0, -1}));
 }

@@ -3,15 +3,15 @@
 
 #include <algorithm>
 
-#include "FakeCapture.h"
-#include "GameScreen.h"
-#include "ScreenState.h"
-#include "TestWindow.h"
-#include "WindowFinder.h"
 #include "app/AppState.h"
 #include "imaging/Capture.h"
 #include "imaging/DirectBits.h"
 #include "imaging/ImageSearch.h"
+#include "screen/GameScreen.h"
+#include "screen/ScreenState.h"
+#include "screen/WindowFinder.h"
+#include "tests/common/TestWindow.h"
+#include "tests/screen/FakeCapture.h"
 
 namespace {
 
