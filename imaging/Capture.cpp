@@ -41,7 +41,77 @@ void CopyIntoSection(const DirectBits& source, int x1, int y1, int w, int h, uin
   }
 }
 
+// The full capture of a screen of 24 or 32 bits is a section of plain pixels, which a
+// part of it matches exactly; on other screens it is not.
+bool ScreenIsTrueColour() {
+  HDC screen = ::GetDC(nullptr);
+  if (screen == nullptr)
+    return false;
+  const int depth = ::GetDeviceCaps(screen, BITSPIXEL) * ::GetDeviceCaps(screen, PLANES);
+  ::ReleaseDC(nullptr, screen);
+  return depth == 24 || depth == 32;
+}
+
 }  // namespace
+
+void CaptureWindow(HWND window, HBITMAP* bitmap) {
+  RECT rect = {0, 0, 0, 0};
+  ::GetWindowRect(window, &rect);  // a window closed meanwhile captures one pixel
+  if (*bitmap != nullptr)
+    ::DeleteObject(*bitmap);
+  *bitmap = nullptr;
+  CaptureRegion(::GetDesktopWindow(), rect.left, rect.top, rect.right, rect.bottom, bitmap, false);
+}
+
+void CaptureWindowPart(HWND window, const RECT& part, HBITMAP* bitmap) {
+  if (!ScreenIsTrueColour()) {
+    CaptureWindow(window, bitmap);
+    return;
+  }
+  RECT rect = {0, 0, 0, 0};
+  ::GetWindowRect(window, &rect);
+  const int width = rect.right - rect.left + 1;
+  const int height = rect.bottom - rect.top + 1;
+  if (*bitmap != nullptr)
+    ::DeleteObject(*bitmap);
+  *bitmap = nullptr;
+
+  // A section of this layer's own kind, so the searches read it in place.
+  uint8_t* bits = nullptr;
+  ptrdiff_t stride = 0;
+  HBITMAP capture = CreateSection(width, height, 32, &bits, &stride);
+  if (capture == nullptr) {
+    CaptureWindow(window, bitmap);
+    return;
+  }
+  // What the caller never looks at holds the colour of a crop outside the capture.
+  uint32_t* pixel = reinterpret_cast<uint32_t*>(bits);
+  const uint32_t fill = (GetRValue(kCropOutsideColor) << 16) | (GetGValue(kCropOutsideColor) << 8) |
+                        GetBValue(kCropOutsideColor);
+  for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i)
+    pixel[i] = fill;
+
+  const int left = std::max<int>(part.left, 0);
+  const int top = std::max<int>(part.top, 0);
+  const int right = std::min<int>(part.right, width - 1);
+  const int bottom = std::min<int>(part.bottom, height - 1);
+  if (right >= left && bottom >= top) {
+    HWND desktop = ::GetDesktopWindow();
+    HDC screen = ::GetWindowDC(desktop);
+    HDC memory = ::CreateCompatibleDC(screen);
+    if (screen != nullptr && memory != nullptr) {
+      HGDIOBJ old = ::SelectObject(memory, capture);
+      ::BitBlt(memory, left, top, right - left + 1, bottom - top + 1, screen, rect.left + left, rect.top + top,
+               SRCCOPY);
+      ::SelectObject(memory, old);
+    }
+    if (memory != nullptr)
+      ::DeleteDC(memory);
+    if (screen != nullptr)
+      ::ReleaseDC(desktop, screen);
+  }
+  *bitmap = capture;
+}
 
 void CaptureRegion(HWND window, int x1, int y1, int x2, int y2, HBITMAP* out, bool outline) {
   if (out == nullptr)

@@ -1,7 +1,5 @@
 #include "GameScreen.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -10,7 +8,6 @@
 #include "ScreenState.h"
 #include "WindowFinder.h"
 #include "imaging/Capture.h"
-#include "imaging/DirectBits.h"
 #include "imaging/ImageSearch.h"
 
 namespace {
@@ -58,16 +55,6 @@ bool FindResultsStrip(HWND window, POINT* hit, const RECT& rect) {
     if (FindBitmapIn(window, id, hit, rect)) return true;
   }
   return false;
-}
-
-// The full capture of a screen of 24 or 32 bits is a section of plain pixels, which the
-// capture near the hit matches exactly; on other screens it is not, so take it whole.
-bool ScreenIsTrueColour() {
-  HDC screen = GetDC(nullptr);
-  if (!screen) return false;
-  const int depth = GetDeviceCaps(screen, BITSPIXEL) * GetDeviceCaps(screen, PLANES);
-  ReleaseDC(nullptr, screen);
-  return depth == 24 || depth == 32;
 }
 
 void SendKey(WORD key, DWORD flags) {
@@ -154,56 +141,6 @@ void GameScreen::ResetBrowserZoomIfDue() {
   SendKey(VK_CONTROL, KEYEVENTF_KEYUP);
 }
 
-void CaptureWindowPart(HWND window, const RECT& part, HBITMAP* bitmap) {
-  RECT rect = {0, 0, 0, 0};
-  GetWindowRect(window, &rect);
-  const int width = rect.right - rect.left + 1;
-  const int height = rect.bottom - rect.top + 1;
-  if (*bitmap) DeleteObject(*bitmap);
-  *bitmap = nullptr;
-
-  // A section of the imaging layer's own kind, so its searches read it in place.
-  uint8_t* bits = nullptr;
-  ptrdiff_t stride = 0;
-  HBITMAP capture = CreateSection(width, height, 32, &bits, &stride);
-  if (!capture) {
-    CaptureWindow(window, bitmap);
-    return;
-  }
-  // What this read never looks at holds the colour of a crop outside the capture.
-  uint32_t* pixel = reinterpret_cast<uint32_t*>(bits);
-  const uint32_t fill = (GetRValue(kCropOutsideColor) << 16) |
-                        (GetGValue(kCropOutsideColor) << 8) | GetBValue(kCropOutsideColor);
-  for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i) pixel[i] = fill;
-
-  const int left = std::max<int>(part.left, 0);
-  const int top = std::max<int>(part.top, 0);
-  const int right = std::min<int>(part.right, width - 1);
-  const int bottom = std::min<int>(part.bottom, height - 1);
-  if (right >= left && bottom >= top) {
-    HWND desktop = GetDesktopWindow();
-    HDC screen = GetWindowDC(desktop);
-    HDC memory = CreateCompatibleDC(screen);
-    if (screen && memory) {
-      HGDIOBJ old = SelectObject(memory, capture);
-      BitBlt(memory, left, top, right - left + 1, bottom - top + 1, screen, rect.left + left,
-             rect.top + top, SRCCOPY);
-      SelectObject(memory, old);
-    }
-    if (memory) DeleteDC(memory);
-    if (screen) ReleaseDC(desktop, screen);
-  }
-  *bitmap = capture;
-}
-
-void CaptureWindow(HWND window, HBITMAP* bitmap) {
-  RECT rect = {0, 0, 0, 0};
-  GetWindowRect(window, &rect);  // a window closed meanwhile captures one pixel
-  if (*bitmap) DeleteObject(*bitmap);
-  *bitmap = nullptr;
-  CaptureRegion(GetDesktopWindow(), rect.left, rect.top, rect.right, rect.bottom, bitmap, false);
-}
-
 bool GameScreen::LocateGameArea() {
   g_anchorMode = 0;
   if (IsMouseButtonDown(0)) return g_areaFound;
@@ -250,7 +187,7 @@ bool GameScreen::LocateGameArea() {
       break;
   }
 
-  if (sector == 7 && ScreenIsTrueColour()) {
+  if (sector == 7) {
     // The anchor is known: grab only what this read can look at, the game area around
     // the last hit (a grab of the whole window costs a browser-sized window tens of ms).
     CaptureWindowPart(m_gameWindow, GameAreaAround(g_anchorHit), &g_windowCapture);

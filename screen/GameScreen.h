@@ -85,13 +85,5 @@ private:
   RECT m_regions[kRegionCount];
 };
 
-// Captures the screen over the window's rectangle (right column and bottom row
-// included) into *bitmap, deleting the bitmap it held.
-void CaptureWindow(HWND window, HBITMAP* bitmap);
-
-// Like CaptureWindow, but only the part (window-relative, both ends included) is taken
-// from the screen; the rest of the window's bitmap holds kCropOutsideColor.
-void CaptureWindowPart(HWND window, const RECT& part, HBITMAP* bitmap);
-
 // True for the window classes whose zoom the game's page may have changed.
 bool IsBrowserWindow(HWND window);
