@@ -9,6 +9,7 @@
 
 #include "ChildProcess.h"
 #include "DriveLogs.h"
+#include "engine/GameState.h"
 #include "screen/MouseInput.h"
 
 namespace {
@@ -112,7 +113,7 @@ TEST(DriveRefGame, PlaysWholeGamesClickingTheEnginesHint) {
   EXPECT_EQ(RefLines(run.game, "game", "over").size() >= 2, true) << Dump(run);
   int hintClicks = 0;
   for (const LogLine& c : DriverClicks(run.driver))
-    if (c.Get("actions") == "[11]") ++hintClicks;
+    if (c.Get("actions") == "[" + std::to_string(kActionHint) + "]") ++hintClicks;
   EXPECT_GE(a.movesPlayed, 8);  // four moves of ours in each of two games
   EXPECT_EQ(a.movesPlayed, hintClicks) << Dump(run);
   // Each played move is a legal cell, as the game's own rules judged it.

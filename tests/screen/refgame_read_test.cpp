@@ -49,7 +49,7 @@ void ResetScreenState() {
   g_previousGameWindow = nullptr;
   g_previousWindowRect = RECT{0, 0, 0, 0};
   g_browserZoomPending = false;
-  g_emptyGameState = GameStateString(12, '.');
+  g_emptyGameState = GameStateString(kFlagCount, kFlagClear);
   g_screenBoard.clear();
   g_allowJoiningPlayer = true;
   g_playRobotForMissing = true;
@@ -323,17 +323,17 @@ TEST_F(GameStateTest, PicturesOfTheBoardAndOfFlaggedRegions) {
   SIZE board = BitmapSize(g_boardImage);
   EXPECT_EQ(318, board.cx);
   EXPECT_EQ(320, board.cy);
-  SIZE mark = BitmapSize(g_regionImages[8]);
-  EXPECT_EQ(17, mark.cx);  // region 8 is 17 x 17, both ends included
+  SIZE mark = BitmapSize(g_regionImages[kFlagYellowSide]);
+  EXPECT_EQ(17, mark.cx);  // the region is 17 x 17, both ends included
   EXPECT_EQ(17, mark.cy);
-  for (int i = 0; i < 12; ++i) {
-    if (i == 8) continue;
+  for (int i = 0; i < kFlagCount; ++i) {
+    if (i == kFlagYellowSide) continue;
     EXPECT_EQ(0, BitmapSize(g_regionImages[i]).cx) << "region " << i;
   }
   // Taken once: a later read keeps the first picture.
-  HGDIOBJ first = g_regionImages[8].GetSafeHandle();
+  HGDIOBJ first = g_regionImages[kFlagYellowSide].GetSafeHandle();
   screen.ReadGameState();
-  EXPECT_EQ(first, g_regionImages[8].GetSafeHandle());
+  EXPECT_EQ(first, g_regionImages[kFlagYellowSide].GetSafeHandle());
 }
 
 TEST_F(GameStateTest, FlagTenKeepsTheLastBoardPicture) {
@@ -342,7 +342,7 @@ TEST_F(GameStateTest, FlagTenKeepsTheLastBoardPicture) {
   g_boardImage.Attach(earlier);
   GameScreen screen;
   GameStateString state = ReadSettled(&screen);
-  ASSERT_EQ('X', state[10]);
+  ASSERT_TRUE(HasFlag(state, kFlagBoardFrozen));
   EXPECT_EQ(earlier, g_boardImage.GetSafeHandle());
   EXPECT_EQ(100u, g_screenBoard.size());
 }

@@ -78,8 +78,8 @@ void PrintRead(GameScreen& screen, const GameStateString& state) {
   printf("small count: %d\n", g_smallCount);
   printf("yellow score: %d\n", g_yellowScore);
   printf("green score: %d\n", g_greenScore);
-  bool gameOver = state.size() > 10 && state[1] == 'X' && state[10] == 'X';
-  if (g_anchorMode == 2 || gameOver) {
+  bool gameOver = HasFlag(state, kFlagGameOverMark) && HasFlag(state, kFlagBoardFrozen);
+  if (g_anchorMode == kResultsAnchor || gameOver) {
     printf("tokens won: %d\n", screen.ReadTokensWon());
     printf("game score: %d\n", screen.ReadGameScore());
   }
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
             "[--wait-for-player] [--quiet]\n");
     return 2;
   }
-  g_emptyGameState = GameStateString(12, '.');
+  g_emptyGameState = GameStateString(kFlagCount, kFlagClear);
   GameScreen screen;
 
   GameStateString state = g_emptyGameState;

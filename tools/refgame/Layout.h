@@ -1,7 +1,7 @@
 #pragma once
 // The reference game's screen as one table: every place, picture and colour that the assistant
 // looks for, in game-window pixels. All offsets are from the anchor (ax, ay), the centre of the
-// 12 x 12 anchor patch (bitmap 157), and are measured like the assistant measures them: from the
+// 12 x 12 anchor patch (IDB_ANCHOR), and are measured like the assistant measures them: from the
 // outer top-left corner of the game window, frame included. Boxes include both ends.
 //
 // What the marks mean in this game (the assistant reads them as flags of its state string):
@@ -14,6 +14,9 @@
 // On the results screen the strip (998, 997 or 996) takes the anchor's role: its centre is the
 // anchor, and the numbers stand at the same offsets from it as at the end of a board-mode game.
 #include <cstdint>
+
+#include "engine/GameState.h"
+#include "resources/resource.h"
 
 namespace refgame {
 
@@ -31,18 +34,18 @@ struct Box {
 
 // Bitmap ids of the pictures the game shows (the assistant's templates).
 enum BitmapId : int {
-  kBmpAnchor = 157,
-  kBmpStartGame = 214,
-  kBmpYes = 215,
-  kBmpPlayAgain = 216,
-  kBmpNo = 217,
-  kBmpMark8 = 220,
-  kBmpMark9 = 221,
-  kBmpMark1 = 222,
-  kBmpMark10 = 223,
-  kBmpStrip996 = 996,
-  kBmpStrip997 = 997,
-  kBmpStrip998 = 998,
+  kBmpAnchor = IDB_ANCHOR,
+  kBmpStartGame = IDB_START_GAME,
+  kBmpYes = IDB_YES,
+  kBmpPlayAgain = IDB_PLAY_AGAIN,
+  kBmpNo = IDB_NO,
+  kBmpMark8 = IDB_REGION8_MARK,
+  kBmpMark9 = IDB_REGION9_MARK,
+  kBmpMark1 = IDB_REGION1_MARK,
+  kBmpMark10 = IDB_REGION10_MARK,
+  kBmpStrip996 = IDB_RESULTS_STRIP_996,
+  kBmpStrip997 = IDB_RESULTS_STRIP_997,
+  kBmpStrip998 = IDB_RESULTS_STRIP_998,
 };
 
 // The whole game area around the anchor.
@@ -68,12 +71,12 @@ struct MarkPlace {
   int left, top;   // top-left pixel of the mark
 };
 constexpr MarkPlace kMarks[] = {
-    {8, kBmpMark8, {291, 76, 307, 92}, 295, 80},
-    {9, kBmpMark9, {50, 75, 70, 95}, 55, 80},
-    {10, kBmpMark10, {393, -286, 407, -272}, 397, -282},
+    {kFlagYellowSide, kBmpMark8, {291, 76, 307, 92}, 295, 80},
+    {kFlagOpponentToMove, kBmpMark9, {50, 75, 70, 95}, 55, 80},
+    {kFlagBoardFrozen, kBmpMark10, {393, -286, 407, -272}, 397, -282},
     // Region 1 lies over cells (6, 6) and (7, 6): the mark sits at the region's right edge,
     // across the gap between the two cells' colour-sample boxes, so it reads as no marker.
-    {1, kBmpMark1, {220, -111, 250, -85}, 236, -106},
+    {kFlagGameOverMark, kBmpMark1, {220, -111, 250, -85}, 236, -106},
 };
 
 // Numbers: rectangle, font and colours as the assistant reads them.
