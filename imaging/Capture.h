@@ -22,6 +22,8 @@ constexpr COLORREF kCropOutsideColor = 0x808080;
 void CaptureRegion(HWND window, int x1, int y1, int x2, int y2, HBITMAP* out, bool outline);
 // The screen over the window's rectangle, right column and bottom row included, into
 // *bitmap, deleting the bitmap it held: pixel (0, 0) is the window's outer top-left corner.
+// Where the rectangle leaves the screen (a maximised window's frame does) the bitmap holds
+// kCropOutsideColor.
 void CaptureWindow(HWND window, HBITMAP* bitmap);
 // Like CaptureWindow, but on a true-colour screen only the part (window-relative, both ends
 // included) is taken from the screen and the rest holds kCropOutsideColor; on other screens

@@ -41,6 +41,21 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   return ::DefWindowProcA(window, message, wParam, lParam);
 }
 
+// A window of this test at (left, top), painted with the background and the template.
+HWND OpenWindow(int left, int top) {
+  static const char* const kClass = "GlimmoxImagingScreenTest";
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = WindowProc;
+  wc.hInstance = ::GetModuleHandleA(nullptr);
+  wc.lpszClassName = kClass;
+  ::RegisterClassA(&wc);  // fails harmlessly once registered
+  HWND window = ::CreateWindowExA(WS_EX_TOPMOST, kClass, "capture", WS_POPUP | WS_VISIBLE, left, top,
+                                  kWidth, kHeight, nullptr, nullptr, wc.hInstance, nullptr);
+  if (window != nullptr)
+    ::UpdateWindow(window);
+  return window;
+}
+
 void Pump(DWORD milliseconds) {
   const DWORD start = ::GetTickCount();
   while (::GetTickCount() - start < milliseconds) {
@@ -57,17 +72,9 @@ TEST(ScreenCapture, FindsATemplateInAWindowGrabbedFromTheDesktop) {
   const Picture templ = TemplatePicture();
   g_templateBitmap = MakeBitmap32(templ);
   ASSERT_NE(g_templateBitmap, nullptr);
-
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = ::GetModuleHandleA(nullptr);
-  wc.lpszClassName = "GlimmoxImagingScreenTest";
-  ASSERT_NE(::RegisterClassA(&wc), 0);
   const int left = 213, top = 171;
-  HWND window = ::CreateWindowExA(WS_EX_TOPMOST, wc.lpszClassName, "capture", WS_POPUP | WS_VISIBLE, left, top,
-                                  kWidth, kHeight, nullptr, nullptr, wc.hInstance, nullptr);
+  HWND window = OpenWindow(left, top);
   ASSERT_NE(window, nullptr);
-  ::UpdateWindow(window);
 
   // The X server shows the window a little after it is drawn: retry the grab.
   HWND desktop = ::GetDesktopWindow();
@@ -105,7 +112,52 @@ TEST(ScreenCapture, FindsATemplateInAWindowGrabbedFromTheDesktop) {
   ::DeleteObject(one);
 
   ::DestroyWindow(window);
-  ::UnregisterClassA(wc.lpszClassName, wc.hInstance);
+  ::DeleteObject(g_templateBitmap);
+  g_templateBitmap = nullptr;
+}
+
+TEST(ScreenCapture, AWindowPastTheScreensEdgeKeepsItsCoordinates) {
+  // Only the part on the screen is grabbed; the rest holds the colour of a crop outside its
+  // source, and pixel (0, 0) stays the window's outer top-left corner.
+  const Picture templ = TemplatePicture();
+  g_templateBitmap = MakeBitmap32(templ);
+  ASSERT_NE(g_templateBitmap, nullptr);
+  const int left = -5, top = -3;
+  HWND window = OpenWindow(left, top);
+  ASSERT_NE(window, nullptr);
+  RECT rect;
+  ::GetWindowRect(window, &rect);
+  ASSERT_EQ(rect.left, left);
+  ASSERT_EQ(rect.top, top);
+
+  Picture whole, part;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    Pump(100);
+    HBITMAP capture = nullptr;
+    CaptureWindow(window, &capture);
+    whole = ReadPicture(capture);
+    CaptureWindowPart(window, RECT{0, 0, 40, 30}, &capture);
+    part = ReadPicture(capture);
+    ::DeleteObject(capture);
+    if (whole.size() > 3 && whole[3][5] == kBackground) break;
+  }
+  ASSERT_EQ(whole.size(), size_t(kHeight + 1));  // right column and bottom row included
+  ASSERT_EQ(whole[0].size(), size_t(kWidth + 1));
+  EXPECT_EQ(whole[2][4], kCropOutsideColor);  // screen pixel (-1, -1)
+  EXPECT_EQ(whole[3][4], kCropOutsideColor);
+  EXPECT_EQ(whole[2][5], kCropOutsideColor);
+  EXPECT_EQ(whole[3][5], kBackground);  // screen pixel (0, 0)
+  EXPECT_EQ(whole[kTemplateY + 3][kTemplateX + 3], templ[3][3]);
+  EXPECT_EQ(whole[kHeight - 1][kWidth - 1], kBackground);
+
+  ASSERT_EQ(part.size(), whole.size());
+  ASSERT_EQ(part[0].size(), whole[0].size());
+  EXPECT_EQ(part[2][4], kCropOutsideColor);
+  EXPECT_EQ(part[3][5], kBackground);
+  EXPECT_EQ(part[30][40], kBackground);
+  EXPECT_EQ(part[31][40], kCropOutsideColor);  // outside the part
+
+  ::DestroyWindow(window);
   ::DeleteObject(g_templateBitmap);
   g_templateBitmap = nullptr;
 }

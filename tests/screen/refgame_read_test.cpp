@@ -388,3 +388,35 @@ TEST_F(GameStateTest, HeldPrimaryButtonKeepsTheLastResult) {
   Sleep(50);
   EXPECT_FALSE(screen.LocateGameArea());
 }
+
+TEST_F(GameStateTest, AWindowReachingPastTheScreensEdgeIsReadRight) {
+  // A maximised browser's frame lies partly off the screen; so does the column right of a
+  // window and the row below it, which the capture takes too.
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  struct Case {
+    const char* what;
+    std::string size, pos;
+  } cases[] = {
+      {"the screen's size", std::to_string(w) + "x" + std::to_string(h), "0,0"},
+      {"one pixel past the left edge", "1024x768", "-1,0"},
+      {"one pixel past the top edge", "1024x768", "0,-1"},
+      {"ending at the right edge", "1024x768", std::to_string(w - 1024) + ",0"},
+      {"ending at the bottom edge", "1024x768", "0," + std::to_string(h - 768)},
+      // The game shows whole, but the box a read around the known anchor takes does not.
+      {"200 pixels past the left edge", "1024x768", "-200,0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetScreenState();
+    StartGame({"--size", c.size, "--pos", c.pos, "--board", WriteBoardFile(), "--marks", "9",
+               "--delay", "600000"});
+    GameScreen screen;
+    EXPECT_EQ(".........X..", ReadSettled(&screen));
+    EXPECT_EQ(1, g_anchorMode);
+    const POINT anchor = LoggedAnchor(game);
+    EXPECT_EQ(anchor.x, screen.AnchorX());
+    EXPECT_EQ(anchor.y, screen.AnchorY());
+    EXPECT_EQ(kBoard, FormatBoardText(g_screenBoard));
+    game.Stop();
+  }
+}
