@@ -188,7 +188,7 @@ Box SectorRect(int sector, int w, int h, Point last) {
 
 SectorHit SearchSector(const Image& image, const refgame::Pictures& pictures, Box rect) {
   SectorHit hit;
-  for (int id : {refgame::kBmpStrip998, refgame::kBmpStrip997, refgame::kBmpStrip996}) {
+  for (int id : {IDB_RESULTS_STRIP_998, IDB_RESULTS_STRIP_997, IDB_RESULTS_STRIP_996}) {
     const Image* tpl = pictures.Find(id);
     Point p;
     if (tpl && FindTemplate(image, *tpl, rect, 35, &p)) {
@@ -200,7 +200,7 @@ SectorHit SearchSector(const Image& image, const refgame::Pictures& pictures, Bo
       break;  // the first strip found is the one confirmed, or none is
     }
   }
-  const Image* anchor = pictures.Find(refgame::kBmpAnchor);
+  const Image* anchor = pictures.Find(IDB_ANCHOR);
   Point p;
   if (anchor && FindTemplate(image, *anchor, rect, 25, &p)) {
     hit.mode = 1;
@@ -259,10 +259,10 @@ void ReadMarks(const Image& image, const refgame::Pictures& pictures, Point a,
   for (int i = 0; i < kFlagCount; ++i) out[i] = false;
   const struct {
     int flag, id, tolerance;
-  } tests[] = {{kFlagOpponentToMove, refgame::kBmpMark9, 0},
-               {kFlagYellowSide, refgame::kBmpMark8, 25},
-               {kFlagBoardFrozen, refgame::kBmpMark10, 15},
-               {kFlagGameOverMark, refgame::kBmpMark1, 0}};
+  } tests[] = {{kFlagOpponentToMove, IDB_REGION9_MARK, 0},
+               {kFlagYellowSide, IDB_REGION8_MARK, 25},
+               {kFlagBoardFrozen, IDB_REGION10_MARK, 15},
+               {kFlagGameOverMark, IDB_REGION1_MARK, 0}};
   for (const auto& t : tests) {
     const Image* tpl = pictures.Find(t.id);
     Box region{};

@@ -91,7 +91,7 @@ TEST(RefGamePaint, BoardScreensReadBack) {
         Image image = Paint(win, scene);
         ExpectOnlyAnchor(image, 1, scene.anchor);
         // Nothing on the board screen passes as a results strip anywhere.
-        for (int id : {kBmpStrip998, kBmpStrip997, kBmpStrip996}) {
+        for (int id : {IDB_RESULTS_STRIP_998, IDB_RESULTS_STRIP_997, IDB_RESULTS_STRIP_996}) {
           Point p;
           EXPECT_FALSE(FindTemplate(image, *GamePictures().Find(id),
                                     Box{0, 0, image.width - 1, image.height - 1}, 35, &p))
@@ -201,7 +201,7 @@ TEST(RefGamePaint, RegionOneMarkOverPiecesAndMarkers) {
 
 TEST(RefGamePaint, ResultsScreens) {
   for (const Window& win : kWindows) {
-    for (int strip : {kBmpStrip998, kBmpStrip997, kBmpStrip996}) {
+    for (int strip : {IDB_RESULTS_STRIP_998, IDB_RESULTS_STRIP_997, IDB_RESULTS_STRIP_996}) {
       SCOPED_TRACE(testing::Message() << win.w << "x" << win.h << " strip " << strip);
       Scene scene;
       scene.screen = Screen::Results;
@@ -217,7 +217,7 @@ TEST(RefGamePaint, ResultsScreens) {
       Point a = scene.anchor, hit;
       Box region6{a.x - 82, a.y - 66, a.x + 216, a.y + 86};
       bool found = false;
-      for (int id : {kBmpStrip998, kBmpStrip997, kBmpStrip996}) {
+      for (int id : {IDB_RESULTS_STRIP_998, IDB_RESULTS_STRIP_997, IDB_RESULTS_STRIP_996}) {
         if (FindTemplate(image, *GamePictures().Find(id), region6, 35, &hit)) {
           found = true;
           break;

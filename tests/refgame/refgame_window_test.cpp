@@ -175,7 +175,7 @@ TEST(RefGameWindow, BoardScreenAsTheAssistantSeesIt) {
   Image image = CaptureWindow(main);
   EXPECT_EQ("", CheckOnlyAnchor(image, GamePictures(), 1, a));
   // The patch itself, pixel for pixel.
-  const Image& patch = *GamePictures().Find(kBmpAnchor);
+  const Image& patch = *GamePictures().Find(IDB_ANCHOR);
   for (int y = 0; y < patch.height; ++y)
     for (int x = 0; x < patch.width; ++x)
       ASSERT_EQ(patch.At(x, y), image.At(a.x - 6 + x, a.y - 6 + y)) << x << "," << y;
@@ -272,7 +272,7 @@ TEST(RefGameWindow, ResultsScreenAndPopupChain) {
     EXPECT_EQ(nullptr, std::strstr(cls, "Button"));
     // The game area stays visible beside the pop-up: the assistant still finds it.
     EXPECT_EQ("", CheckOnlyAnchor(CaptureWindow(main), GamePictures(), 2, a));
-    if (step.button.bitmap == kBmpNo) {
+    if (step.button.bitmap == IDB_NO) {
       Point yes = PopupButtonHit(popup, kYesButton);
       EXPECT_EQ(kYesButton.left + 10, yes.x);
     }

@@ -32,22 +32,6 @@ struct Box {
   Box Grow(int n) const { return Box{left - n, top - n, right + n, bottom + n}; }
 };
 
-// Bitmap ids of the pictures the game shows (the assistant's templates).
-enum BitmapId : int {
-  kBmpAnchor = IDB_ANCHOR,
-  kBmpStartGame = IDB_START_GAME,
-  kBmpYes = IDB_YES,
-  kBmpPlayAgain = IDB_PLAY_AGAIN,
-  kBmpNo = IDB_NO,
-  kBmpMark8 = IDB_REGION8_MARK,
-  kBmpMark9 = IDB_REGION9_MARK,
-  kBmpMark1 = IDB_REGION1_MARK,
-  kBmpMark10 = IDB_REGION10_MARK,
-  kBmpStrip996 = IDB_RESULTS_STRIP_996,
-  kBmpStrip997 = IDB_RESULTS_STRIP_997,
-  kBmpStrip998 = IDB_RESULTS_STRIP_998,
-};
-
 // The whole game area around the anchor.
 constexpr Box kGameArea{-6, -321, 407, 166};
 // The panel the game area is drawn on (a little larger, so the page shows round it).
@@ -66,17 +50,17 @@ constexpr int kPieceRadius = 12;
 // Region marks: the region the assistant searches and where in it the game draws the mark.
 struct MarkPlace {
   int flag;
-  int bitmap;
+  int bitmap;      // an IDB_ id of resources/resource.h
   Box region;      // the assistant's search rectangle
   int left, top;   // top-left pixel of the mark
 };
 constexpr MarkPlace kMarks[] = {
-    {kFlagYellowSide, kBmpMark8, {291, 76, 307, 92}, 295, 80},
-    {kFlagOpponentToMove, kBmpMark9, {50, 75, 70, 95}, 55, 80},
-    {kFlagBoardFrozen, kBmpMark10, {393, -286, 407, -272}, 397, -282},
+    {kFlagYellowSide, IDB_REGION8_MARK, {291, 76, 307, 92}, 295, 80},
+    {kFlagOpponentToMove, IDB_REGION9_MARK, {50, 75, 70, 95}, 55, 80},
+    {kFlagBoardFrozen, IDB_REGION10_MARK, {393, -286, 407, -272}, 397, -282},
     // Region 1 lies over cells (6, 6) and (7, 6): the mark sits at the region's right edge,
     // across the gap between the two cells' colour-sample boxes, so it reads as no marker.
-    {kFlagGameOverMark, kBmpMark1, {220, -111, 250, -85}, 236, -106},
+    {kFlagGameOverMark, IDB_REGION1_MARK, {220, -111, 250, -85}, 236, -106},
 };
 
 // Numbers: rectangle, font and colours as the assistant reads them.
@@ -118,10 +102,10 @@ struct PopupButton {
   int left, top;   // top-left pixel of the template
   Box face;        // the pressable face
 };
-constexpr PopupButton kPlayAgainButton{kBmpPlayAgain, {10, 70, 89, 105}, 22, 82, {12, 72, 86, 101}};
-constexpr PopupButton kStartGameButton{kBmpStartGame, {99, 133, 199, 171}, 119, 147, {110, 136, 188, 166}};
-constexpr PopupButton kYesButton{kBmpYes, {138, 88, 186, 120}, 150, 99, {142, 89, 178, 117}};
-constexpr PopupButton kNoButton{kBmpNo, {179, 88, 229, 121}, 200, 100, {190, 90, 226, 118}};
+constexpr PopupButton kPlayAgainButton{IDB_PLAY_AGAIN, {10, 70, 89, 105}, 22, 82, {12, 72, 86, 101}};
+constexpr PopupButton kStartGameButton{IDB_START_GAME, {99, 133, 199, 171}, 119, 147, {110, 136, 188, 166}};
+constexpr PopupButton kYesButton{IDB_YES, {138, 88, 186, 120}, 150, 99, {142, 89, 178, 117}};
+constexpr PopupButton kNoButton{IDB_NO, {179, 88, 229, 121}, 200, 100, {190, 90, 226, 118}};
 constexpr int kPopupWidth = 300;
 constexpr int kPopupHeight = 200;
 

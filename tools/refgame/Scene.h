@@ -18,7 +18,7 @@ struct Scene {
   int yellowScore = 0, greenScore = 0;
   int tokens = 0, gameScore = 0;  // end of the game
   bool greenTokens = false;
-  int strip = kBmpStrip998;
+  int strip = IDB_RESULTS_STRIP_998;
   int playerSide = 1;
   bool playerToMove = true;
 };
