@@ -72,7 +72,7 @@ protected:
         g_searchSampleHook = nullptr;
     }
     // Runs one search on the current screen board to its end. A quick search may already
-    // have ended when the call reads the hint, so [11] is as good as [] here.
+    // have ended when the call reads the hint, so the hint action is as good as none here.
     void SearchToEnd(const std::string& state) {
         ActionList actions = engine.GetActions(state);
         EXPECT_TRUE(actions.empty() || actions == ActionList{kActionHint});

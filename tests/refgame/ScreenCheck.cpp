@@ -255,7 +255,7 @@ Board ReadCells(const Image& image, Point a) {
 }
 
 void ReadMarks(const Image& image, const refgame::Pictures& pictures, Point a,
-               bool out[kFlagCount]) {
+               bool (&out)[kFlagCount]) {
   for (int i = 0; i < kFlagCount; ++i) out[i] = false;
   const struct {
     int flag, id, tolerance;

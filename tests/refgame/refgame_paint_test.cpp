@@ -233,9 +233,9 @@ TEST(RefGamePaint, ResultsScreens) {
       EXPECT_TRUE(button.Contains(click.left, click.top) && button.Contains(click.right, click.bottom));
       EXPECT_EQ(36, Read(image, kTokensWon, a, kTokenYellow));
       EXPECT_EQ(4100, Read(image, kGameScore, a, kGameScore.text));
-      bool marks[11];
+      bool marks[kFlagCount];
       ReadMarks(image, GamePictures(), a, marks);
-      for (int flag : {1, 8, 9, 10}) EXPECT_FALSE(marks[flag]) << flag;
+      for (const MarkPlace& m : kMarks) EXPECT_FALSE(marks[m.flag]) << m.flag;
     }
   }
 }

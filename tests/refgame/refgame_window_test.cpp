@@ -185,12 +185,12 @@ TEST(RefGameWindow, BoardScreenAsTheAssistantSeesIt) {
   EXPECT_GT(CountColour(image, Box{a.x + 38 - 9, a.y - 305 + 32 * 8 - 15, a.x + 38 + 9, a.y - 305 + 32 * 8 + 9}, kGreenPiece, 20), 5);
   EXPECT_GT(CountColour(image, Box{a.x + 38 + 32 * 3 - 9, a.y - 305 + 32 * 5 - 15, a.x + 38 + 32 * 3 + 9, a.y - 305 + 32 * 5 + 9}, kMarkerBlue, 15), 5);
   EXPECT_EQ(0, CountColour(image, Box{a.x + 38 - 9, a.y - 305 - 15, a.x + 38 + 9, a.y - 305 + 9}, kMarkerWhite, 20));
-  bool marks[11];
+  bool marks[kFlagCount];
   ReadMarks(image, GamePictures(), a, marks);
-  EXPECT_TRUE(marks[8]);   // you play yellow
-  EXPECT_TRUE(marks[9]);   // the opponent is to move
-  EXPECT_FALSE(marks[10]);
-  EXPECT_FALSE(marks[1]);
+  EXPECT_TRUE(marks[kFlagYellowSide]);
+  EXPECT_TRUE(marks[kFlagOpponentToMove]);
+  EXPECT_FALSE(marks[kFlagBoardFrozen]);
+  EXPECT_FALSE(marks[kFlagGameOverMark]);
   EXPECT_EQ(5, ReadNumberAt(image, kSmallCount, a, kSmallCount.text));
   EXPECT_EQ(120, ReadNumberAt(image, kYellowScore, a, kYellowScore.text));
   EXPECT_EQ(35, ReadNumberAt(image, kGreenScore, a, kGreenScore.text));
@@ -215,12 +215,12 @@ TEST(RefGameWindow, GameOverScreen) {
   EXPECT_EQ(700, r.bottom - r.top);
   Image image = CaptureWindow(game.MainWindow());
   EXPECT_EQ("", CheckOnlyAnchor(image, GamePictures(), 1, a));
-  bool marks[11];
+  bool marks[kFlagCount];
   ReadMarks(image, GamePictures(), a, marks);
-  EXPECT_TRUE(marks[10]);
-  EXPECT_TRUE(marks[1]);
-  EXPECT_FALSE(marks[8]);
-  EXPECT_FALSE(marks[9]);
+  EXPECT_TRUE(marks[kFlagBoardFrozen]);
+  EXPECT_TRUE(marks[kFlagGameOverMark]);
+  EXPECT_FALSE(marks[kFlagYellowSide]);
+  EXPECT_FALSE(marks[kFlagOpponentToMove]);
   EXPECT_EQ(14, ReadNumberAt(image, kTokensWon, a, kTokenYellow));
   EXPECT_EQ(2500, ReadNumberAt(image, kGameScore, a, kGameScore.text));
   // A click on the finished board is ignored, and says why.
@@ -342,9 +342,9 @@ TEST(RefGameWindow, GamePlayedByPostedClicks) {
   Point g = AnchorFromLog(game, "gameover");
   EXPECT_EQ("", WaitForAnchor(main, 1, g));
   Image end = CaptureWindow(main);
-  bool marks[11];
+  bool marks[kFlagCount];
   ReadMarks(end, GamePictures(), g, marks);
-  EXPECT_TRUE(marks[10] && marks[1]);
+  EXPECT_TRUE(marks[kFlagBoardFrozen] && marks[kFlagGameOverMark]);
   Point rAnchor = AnchorFromLog(game, "results");
   EXPECT_EQ("", WaitForAnchor(main, 2, rAnchor));
   Image results = CaptureWindow(main);
