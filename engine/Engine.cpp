@@ -38,15 +38,13 @@ bool Engine::BoardChanged(const Board& a, const Board& b) {
 }
 
 ActionList Engine::GetActions(GameStateString state) {
-    // The flags read below; a short string counts as '.' there.
-    auto flag = [&state](size_t i) { return i < state.size() && state[i] == 'X'; };
     // One look at the flag for the whole call, so the copies and the decisions agree even
     // when the search ends meanwhile (only this thread ever sets it).
     const bool busy = IsEngineBusy();
     if (!busy) {
         g_searchBoard = g_screenBoard;
         g_searchState = state;
-        g_ownSide = flag(8) ? 2 : 1;
+        g_ownSide = HasFlag(state, kFlagYellowSide) ? 2 : 1;
     }
     bool changed = g_lastSearchedState != g_searchState;
     if (g_ownSide != g_lastOwnSide) {
@@ -65,14 +63,14 @@ ActionList Engine::GetActions(GameStateString state) {
     } else if (changed && busy) {
         g_stopSearch.store(true, std::memory_order_release);
     }
-    for (int i = 0; i <= 6; i++) {
-        if (flag(static_cast<size_t>(i))) {
+    for (int flag = 0; flag <= kLastActionFlag; flag++) {
+        if (HasFlag(state, flag)) {
             g_lastSearchedState.clear();
             ResetHint();
-            return ActionList{i};
+            return ActionList{flag};
         }
     }
-    if (flag(8) && flag(9))
+    if (HasFlag(state, kFlagYellowSide) && HasFlag(state, kFlagOpponentToMove))
         return ActionList();
     if (!busy && changed) {
         g_lastOwnSide = g_ownSide;
@@ -90,7 +88,7 @@ ActionList Engine::GetActions(GameStateString state) {
     }
     Move hint = GetHint();
     if (IsHintValid(hint))
-        return ActionList{11};
+        return ActionList{kActionHint};
     return ActionList();
 }
 

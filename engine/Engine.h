@@ -2,13 +2,9 @@
 // The game engine: rules, the random-sampling search on its own thread, and GetActions.
 #include <atomic>
 #include <cstdint>
-#include <string>
-#include <vector>
 
+#include "engine/GameState.h"
 #include "engine/glimmox.h"
-
-using GameStateString = std::string;
-using ActionList = std::vector<int>;
 
 // Points won by each player during one chain resolution (index 1 and 2).
 struct ChainPoints {

@@ -41,7 +41,110 @@ void CopyIntoSection(const DirectBits& source, int x1, int y1, int w, int h, uin
   }
 }
 
+// The full capture of a screen of 24 or 32 bits is a section of plain pixels, which a
+// part of it matches exactly; on other screens it is not.
+bool ScreenIsTrueColour() {
+  HDC screen = ::GetDC(nullptr);
+  if (screen == nullptr)
+    return false;
+  const int depth = ::GetDeviceCaps(screen, BITSPIXEL) * ::GetDeviceCaps(screen, PLANES);
+  ::ReleaseDC(nullptr, screen);
+  return depth == 24 || depth == 32;
+}
+
+// All monitors, in the desktop's coordinates; both ends included.
+RECT VirtualScreen() {
+  const int x = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int y = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
+  RECT screen = {x, y, x + ::GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1,
+                 y + ::GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1};
+  return screen;
+}
+
+// A grab of the screen rectangle, of its full size. Only the part on the screen is copied
+// (a copy that reaches past the screen may give no pixel at all); the rest holds
+// kCropOutsideColor, as a crop outside its source does.
+void CaptureScreenRect(int x1, int y1, int x2, int y2, HBITMAP* out) {
+  HWND desktop = ::GetDesktopWindow();
+  const RECT screen = VirtualScreen();
+  const int ix1 = std::max<int>(x1, screen.left);
+  const int iy1 = std::max<int>(y1, screen.top);
+  const int ix2 = std::min<int>(x2, screen.right);
+  const int iy2 = std::min<int>(y2, screen.bottom);
+  if (ix1 == x1 && iy1 == y1 && ix2 == x2 && iy2 == y2) {
+    CaptureRegion(desktop, x1, y1, x2, y2, out, false);
+    return;
+  }
+  HBITMAP onScreen = nullptr;
+  if (ix1 <= ix2 && iy1 <= iy2)
+    CaptureRegion(desktop, ix1, iy1, ix2, iy2, &onScreen, false);
+  CropBitmap(onScreen, x1 - ix1, y1 - iy1, x2 - ix1, y2 - iy1, out);
+  if (onScreen != nullptr)
+    ::DeleteObject(onScreen);
+}
+
 }  // namespace
+
+void CaptureWindow(HWND window, HBITMAP* bitmap) {
+  RECT rect = {0, 0, 0, 0};
+  ::GetWindowRect(window, &rect);  // a window closed meanwhile captures one pixel
+  if (*bitmap != nullptr)
+    ::DeleteObject(*bitmap);
+  *bitmap = nullptr;
+  CaptureScreenRect(rect.left, rect.top, rect.right, rect.bottom, bitmap);
+}
+
+void CaptureWindowPart(HWND window, const RECT& part, HBITMAP* bitmap) {
+  if (!ScreenIsTrueColour()) {
+    CaptureWindow(window, bitmap);
+    return;
+  }
+  RECT rect = {0, 0, 0, 0};
+  ::GetWindowRect(window, &rect);
+  const int width = rect.right - rect.left + 1;
+  const int height = rect.bottom - rect.top + 1;
+  if (*bitmap != nullptr)
+    ::DeleteObject(*bitmap);
+  *bitmap = nullptr;
+
+  // A section of this layer's own kind, so the searches read it in place.
+  uint8_t* bits = nullptr;
+  ptrdiff_t stride = 0;
+  HBITMAP capture = CreateSection(width, height, 32, &bits, &stride);
+  if (capture == nullptr) {
+    CaptureWindow(window, bitmap);
+    return;
+  }
+  // What the caller never looks at holds the colour of a crop outside the capture.
+  uint32_t* pixel = reinterpret_cast<uint32_t*>(bits);
+  const uint32_t fill = (GetRValue(kCropOutsideColor) << 16) | (GetGValue(kCropOutsideColor) << 8) |
+                        GetBValue(kCropOutsideColor);
+  for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i)
+    pixel[i] = fill;
+
+  // Only what lies in the window and on the screen.
+  const RECT onScreen = VirtualScreen();
+  const int left = std::max<int>({part.left, 0, onScreen.left - rect.left});
+  const int top = std::max<int>({part.top, 0, onScreen.top - rect.top});
+  const int right = std::min<int>({part.right, width - 1, onScreen.right - rect.left});
+  const int bottom = std::min<int>({part.bottom, height - 1, onScreen.bottom - rect.top});
+  if (right >= left && bottom >= top) {
+    HWND desktop = ::GetDesktopWindow();
+    HDC screen = ::GetWindowDC(desktop);
+    HDC memory = ::CreateCompatibleDC(screen);
+    if (screen != nullptr && memory != nullptr) {
+      HGDIOBJ old = ::SelectObject(memory, capture);
+      ::BitBlt(memory, left, top, right - left + 1, bottom - top + 1, screen, rect.left + left, rect.top + top,
+               SRCCOPY);
+      ::SelectObject(memory, old);
+    }
+    if (memory != nullptr)
+      ::DeleteDC(memory);
+    if (screen != nullptr)
+      ::ReleaseDC(desktop, screen);
+  }
+  *bitmap = capture;
+}
 
 void CaptureRegion(HWND window, int x1, int y1, int x2, int y2, HBITMAP* out, bool outline) {
   if (out == nullptr)

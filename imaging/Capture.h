@@ -20,6 +20,15 @@ constexpr COLORREF kCropOutsideColor = 0x808080;
 // g_windowCapture. *out receives a new bitmap the caller deletes; null only for
 // an empty rectangle or one the platform cannot hold.
 void CaptureRegion(HWND window, int x1, int y1, int x2, int y2, HBITMAP* out, bool outline);
+// The screen over the window's rectangle, right column and bottom row included, into
+// *bitmap, deleting the bitmap it held: pixel (0, 0) is the window's outer top-left corner.
+// Where the rectangle leaves the screen (a maximised window's frame does) the bitmap holds
+// kCropOutsideColor.
+void CaptureWindow(HWND window, HBITMAP* bitmap);
+// Like CaptureWindow, but on a true-colour screen only the part (window-relative, both ends
+// included) is taken from the screen and the rest holds kCropOutsideColor; on other screens
+// the whole window.
+void CaptureWindowPart(HWND window, const RECT& part, HBITMAP* bitmap);
 // Grab of a rectangle of the window's device context; true when the copy succeeded.
 bool CaptureFromWindowDC(HWND window, int x1, int y1, int x2, int y2, HBITMAP* out, bool outline);
 // Copy of a rectangle of a bitmap, same size and origin whatever the source holds.

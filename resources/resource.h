@@ -49,21 +49,5 @@
 #define IDB_RESULTS_STRIP_997   997  // 6 x 25, results strip, second choice: two orange columns, pale yellow
 #define IDB_RESULTS_STRIP_998   998  // 7 x 23, results strip, first choice: two orange columns, yellow
 
-// ---- Written by hand from here on (dialogs, menus, control ids); artgen keeps it. ----
-
-// Dialogs and menus (their templates go into glimmox.rc below its own marker).
-#define IDD_ABOUTBOX            100  // about dialog
-#define IDD_MAIN                102  // main window, skinned with IDB_SKIN
-#define IDR_MAINMENU            129  // main window's menu
-#define IDD_OPTIONS             130  // options dialog (its init data fills IDC_PLAYTIME)
-#define IDR_TRAYMENU            137  // tray icon's menu
-
-// Controls of the main window.
-#define IDC_AUTOPLAY            1003
-#define IDC_SHOWHINT            1004
-#define IDC_PLAYHINT            1005
-#define IDC_COLLAPSE            1006
-#define IDC_DISPLAY             1009  // board display (TandrelDisplay)
-#define IDC_STATUS              1010  // status line, under the news ticker
-// Controls of the options dialog.
-#define IDC_PLAYTIME            1041  // play-time combo box
+// Dialogs, menus and controls: written by hand.
+#include "ControlIds.h"

@@ -1,46 +1,19 @@
 #include "screen/GameScreen.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "app/AppState.h"
 #include "imaging/Capture.h"
-#include "imaging/DirectBits.h"
 #include "imaging/ImageSearch.h"
 #include "screen/InputHelpers.h"
+#include "screen/ScreenLayout.h"
 #include "screen/ScreenState.h"
 #include "screen/WindowFinder.h"
 
 namespace {
 
-// Template bitmaps of the game screen.
-const int kBoardAnchorBitmap = 157;
-const int kResultsAnchorBitmaps[3] = {998, 997, 996};
-const int kStartGameBitmap = 214;
-const int kYesBitmap = 215;
-const int kPlayAgainBitmap = 216;
-const int kNoBitmap = 217;
-const int kRegion8Bitmap = 220;
-const int kRegion9Bitmap = 221;
-const int kRegion1Bitmap = 222;
-const int kRegion10Bitmap = 223;
-
 const DWORD kZoomResetDelayMs = 3000;
-
-// Everything a read looks at lies within this box around the anchor: the regions, the
-// board, the numbers, the results strip and its confirmation; widened by the 25 pixels
-// the anchor may move between two reads, and a margin.
-const int kAreaLeft = -82 - 25 - 30;
-const int kAreaTop = -321 - 25 - 30;
-const int kAreaRight = 407 + 25 + 30;
-const int kAreaBottom = 217 + 25 + 30;
-
-RECT GameAreaAround(POINT hit) {
-  RECT area = {hit.x + kAreaLeft, hit.y + kAreaTop, hit.x + kAreaRight, hit.y + kAreaBottom};
-  return area;
-}
 
 RECT MakeRect(int left, int top, int right, int bottom) {
   RECT rect = {left, top, right, bottom};
@@ -52,22 +25,18 @@ bool FindBitmapIn(HWND window, int bitmapId, POINT* hit, const RECT& rect) {
                             false, false);
 }
 
-// The results-screen strip: 998, else 997, else 996.
+// The results-screen strip: the first of kResultsStrips found.
 bool FindResultsStrip(HWND window, POINT* hit, const RECT& rect) {
-  for (int id : kResultsAnchorBitmaps) {
+  for (int id : kResultsStrips) {
     if (FindBitmapIn(window, id, hit, rect)) return true;
   }
   return false;
 }
 
-// The full capture of a screen of 24 or 32 bits is a section of plain pixels, which the
-// capture near the hit matches exactly; on other screens it is not, so take it whole.
-bool ScreenIsTrueColour() {
-  HDC screen = GetDC(nullptr);
-  if (!screen) return false;
-  const int depth = GetDeviceCaps(screen, BITSPIXEL) * GetDeviceCaps(screen, PLANES);
-  ReleaseDC(nullptr, screen);
-  return depth == 24 || depth == 32;
+int CountAround(HWND window, POINT point, const Offsets& box, const ColourMatch& match) {
+  const RECT rect = Around(point.x, point.y, box);
+  return CountColorInRegion(window, match.colour, rect.left, rect.top, rect.right, rect.bottom,
+                            match.tolerance);
 }
 
 void SendKey(WORD key, DWORD flags) {
@@ -154,58 +123,8 @@ void GameScreen::ResetBrowserZoomIfDue() {
   SendKey(VK_CONTROL, KEYEVENTF_KEYUP);
 }
 
-void CaptureWindowPart(HWND window, const RECT& part, HBITMAP* bitmap) {
-  RECT rect = {0, 0, 0, 0};
-  GetWindowRect(window, &rect);
-  const int width = rect.right - rect.left + 1;
-  const int height = rect.bottom - rect.top + 1;
-  if (*bitmap) DeleteObject(*bitmap);
-  *bitmap = nullptr;
-
-  // A section of the imaging layer's own kind, so its searches read it in place.
-  uint8_t* bits = nullptr;
-  ptrdiff_t stride = 0;
-  HBITMAP capture = CreateSection(width, height, 32, &bits, &stride);
-  if (!capture) {
-    CaptureWindow(window, bitmap);
-    return;
-  }
-  // What this read never looks at holds the colour of a crop outside the capture.
-  uint32_t* pixel = reinterpret_cast<uint32_t*>(bits);
-  const uint32_t fill = (GetRValue(kCropOutsideColor) << 16) |
-                        (GetGValue(kCropOutsideColor) << 8) | GetBValue(kCropOutsideColor);
-  for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i) pixel[i] = fill;
-
-  const int left = std::max<int>(part.left, 0);
-  const int top = std::max<int>(part.top, 0);
-  const int right = std::min<int>(part.right, width - 1);
-  const int bottom = std::min<int>(part.bottom, height - 1);
-  if (right >= left && bottom >= top) {
-    HWND desktop = GetDesktopWindow();
-    HDC screen = GetWindowDC(desktop);
-    HDC memory = CreateCompatibleDC(screen);
-    if (screen && memory) {
-      HGDIOBJ old = SelectObject(memory, capture);
-      BitBlt(memory, left, top, right - left + 1, bottom - top + 1, screen, rect.left + left,
-             rect.top + top, SRCCOPY);
-      SelectObject(memory, old);
-    }
-    if (memory) DeleteDC(memory);
-    if (screen) ReleaseDC(desktop, screen);
-  }
-  *bitmap = capture;
-}
-
-void CaptureWindow(HWND window, HBITMAP* bitmap) {
-  RECT rect = {0, 0, 0, 0};
-  GetWindowRect(window, &rect);  // a window closed meanwhile captures one pixel
-  if (*bitmap) DeleteObject(*bitmap);
-  *bitmap = nullptr;
-  CaptureRegion(GetDesktopWindow(), rect.left, rect.top, rect.right, rect.bottom, bitmap, false);
-}
-
 bool GameScreen::LocateGameArea() {
-  g_anchorMode = 0;
+  g_anchorMode = kNoAnchor;
   if (IsMouseButtonDown(0)) return g_areaFound;
   if (!FindGameWindow()) {
     g_areaFound = false;
@@ -236,120 +155,113 @@ bool GameScreen::LocateGameArea() {
   g_searchSector = sector;
   int w = g_gameWindowRect.right - g_gameWindowRect.left;
   int h = g_gameWindowRect.bottom - g_gameWindowRect.top;
+  const int band = kSectorBandHalfWidth;
+  const int reach = kNearHitReach;
   RECT search;
   switch (sector) {
     case 1: search = MakeRect(0, 0, w / 2, h / 2); break;
     case 2: search = MakeRect(w / 2, 0, w, h / 2); break;
     case 3: search = MakeRect(0, h / 2, w / 2, h); break;
     case 4: search = MakeRect(w / 2, h / 2, w, h); break;
-    case 5: search = MakeRect(w / 2 - 30, 0, w / 2 + 30, h); break;
-    case 6: search = MakeRect(0, h / 2 - 30, w, h / 2 + 30); break;
+    case 5: search = MakeRect(w / 2 - band, 0, w / 2 + band, h); break;
+    case 6: search = MakeRect(0, h / 2 - band, w, h / 2 + band); break;
     default:
-      search = MakeRect(g_anchorHit.x - 25, g_anchorHit.y - 25, g_anchorHit.x + 25,
-                        g_anchorHit.y + 25);
+      search = MakeRect(g_anchorHit.x - reach, g_anchorHit.y - reach, g_anchorHit.x + reach,
+                        g_anchorHit.y + reach);
       break;
   }
 
-  if (sector == 7 && ScreenIsTrueColour()) {
+  if (sector == 7) {
     // The anchor is known: grab only what this read can look at, the game area around
     // the last hit (a grab of the whole window costs a browser-sized window tens of ms).
-    CaptureWindowPart(m_gameWindow, GameAreaAround(g_anchorHit), &g_windowCapture);
+    CaptureWindowPart(m_gameWindow, Around(g_anchorHit.x, g_anchorHit.y, kGameArea),
+                      &g_windowCapture);
   } else {
     CaptureWindow(m_gameWindow, &g_windowCapture);
   }
-  g_colorTolerance = 35;
+  g_colorTolerance = kResultsStripTolerance;
   g_anchorLeftThird = false;
   if (FindResultsStrip(m_gameWindow, &g_anchorHit, search) && ConfirmResultsAnchor(g_anchorHit)) {
     g_anchorLeftThird = g_anchorHit.x < w / 3;
-    SetAnchor(g_anchorHit.x, g_anchorHit.y);
-    SetupRegions();
-    g_anchorMode = 2;
-    g_colorTolerance = 0;
-    g_areaFound = true;
-    return true;
+    return TakeAnchorHit(kResultsAnchor);
   }
-  g_colorTolerance = 25;
-  if (FindBitmapIn(m_gameWindow, kBoardAnchorBitmap, &g_anchorHit, search)) {
-    SetAnchor(g_anchorHit.x, g_anchorHit.y);
-    SetupRegions();
-    g_anchorMode = 1;
-    g_colorTolerance = 0;
-    g_areaFound = true;
-    return true;
-  }
+  g_colorTolerance = kBoardAnchorTolerance;
+  if (FindBitmapIn(m_gameWindow, kBoardAnchorBitmap, &g_anchorHit, search))
+    return TakeAnchorHit(kBoardAnchor);
   SetAnchor(0, 0);
   g_areaFound = false;
   g_colorTolerance = 0;
   return false;
 }
 
+bool GameScreen::TakeAnchorHit(int mode) {
+  SetAnchor(g_anchorHit.x, g_anchorHit.y);
+  SetupRegions();
+  g_anchorMode = mode;
+  g_colorTolerance = 0;
+  g_areaFound = true;
+  return true;
+}
+
 void GameScreen::SetupRegions() {
-  const int x = m_anchorX;
-  const int y = m_anchorY;
-  for (RECT& region : m_regions) region = MakeRect(0, 10, 0, 10);
-  m_regions[0] = MakeRect(x - 130, y + 324, x - 84, y + 365);
-  m_regions[1] = MakeRect(x + 220, y - 111, x + 250, y - 85);
-  m_regions[2] = MakeRect(x + 178, y + 87, x + 228, y + 120);
-  m_regions[3] = MakeRect(x + 9, y + 69, x + 88, y + 104);
-  m_regions[4] = MakeRect(x + 137, y + 87, x + 185, y + 119);
-  m_regions[5] = MakeRect(x + 98, y + 132, x + 198, y + 170);
-  m_regions[6] = MakeRect(x - 130, y + 324, x - 84, y + 365);
-  m_regions[8] = MakeRect(x + 291, y + 76, x + 307, y + 92);
-  m_regions[9] = MakeRect(x + 50, y + 75, x + 70, y + 95);
-  m_regions[10] = MakeRect(x + 393, y - 286, x + 407, y - 272);
+  for (const RegionLayout& layout : kRegionLayouts) {
+    m_regions[layout.flag] =
+        layout.placed ? Around(m_anchorX, m_anchorY, layout.fromAnchor) : kUnplacedRegion;
+  }
 }
 
 bool GameScreen::ConfirmResultsAnchor(POINT hit) {
-  const int hx = hit.x;
-  const int hy = hit.y;
   // A dark band right of the strip...
-  int dark = CountColorInRegion(m_gameWindow, 0x212121, hx + 35, hy - 8, hx + 140, hy + 10, 5);
-  if (dark < 50)
-    dark = CountColorInRegion(m_gameWindow, 0x000000, hx + 35, hy - 8, hx + 140, hy + 10, 5);
-  if (dark < 50) return false;
+  int dark = 0;
+  for (const ColourMatch& colour : kResultsBandColours) {
+    dark = CountAround(m_gameWindow, hit, kResultsBand, colour);
+    if (dark >= kResultsBandPixels) break;
+  }
+  if (dark < kResultsBandPixels) return false;
   // ...and an orange mark below or above it.
-  int orange = CountColorInRegion(m_gameWindow, 0x0096FF, hx + 20, hy + 12, hx + 30, hy + 28, 35);
-  if (orange < 10)
-    orange = CountColorInRegion(m_gameWindow, 0x0096FF, hx + 20, hy - 23, hx + 30, hy - 7, 35);
-  return orange >= 10;
+  for (const Offsets& mark : kResultsMarks) {
+    if (CountAround(m_gameWindow, hit, mark, kResultsMarkColour) >= kResultsMarkPixels)
+      return true;
+  }
+  return false;
 }
 
-char GameScreen::TestRegion(int region, int bitmapId, int tolerance) {
+char GameScreen::TestMark(int region) {
+  const RegionLayout& layout = kRegionLayouts[region];
   POINT hit = {0, 0};
-  g_colorTolerance = tolerance;
-  bool found = FindBitmapIn(m_gameWindow, bitmapId, &hit, m_regions[region]);
+  g_colorTolerance = layout.tolerance;
+  bool found = FindBitmapIn(m_gameWindow, layout.bitmap, &hit, m_regions[region]);
   g_colorTolerance = 0;
-  return found ? 'X' : '.';
+  return found ? kFlagSet : kFlagClear;
 }
 
-char GameScreen::TestRegion1() { return TestRegion(1, kRegion1Bitmap, 0); }
-char GameScreen::TestRegion8() { return TestRegion(8, kRegion8Bitmap, 25); }
-char GameScreen::TestRegion9() { return TestRegion(9, kRegion9Bitmap, 0); }
-char GameScreen::TestRegion10() { return TestRegion(10, kRegion10Bitmap, 15); }
+char GameScreen::TestRegion1() { return TestMark(kFlagGameOverMark); }
+char GameScreen::TestRegion8() { return TestMark(kFlagYellowSide); }
+char GameScreen::TestRegion9() { return TestMark(kFlagOpponentToMove); }
+char GameScreen::TestRegion10() { return TestMark(kFlagBoardFrozen); }
 
-char GameScreen::FindButton(int region, int bitmapId, int left, int top, int right, int bottom) {
+char GameScreen::FindButton(int region) {
+  const RegionLayout& layout = kRegionLayouts[region];
   POINT hit = {0, 0};
-  if (!FindBitmapIn(m_gameWindow, bitmapId, &hit, m_regions[region])) return '.';
-  m_regions[region] = MakeRect(hit.x + left, hit.y + top, hit.x + right, hit.y + bottom);
-  return 'X';
+  if (!FindBitmapIn(m_gameWindow, layout.bitmap, &hit, m_regions[region])) return kFlagClear;
+  m_regions[region] = Around(hit.x, hit.y, layout.aroundHit);
+  return kFlagSet;
 }
 
-char GameScreen::FindNoButton() { return FindButton(2, kNoBitmap, -15, -12, 15, 12); }
-char GameScreen::FindPlayAgainButton() { return FindButton(3, kPlayAgainBitmap, -35, -15, 35, 12); }
-char GameScreen::FindYesButton() { return FindButton(4, kYesBitmap, -15, -12, 15, 12); }
-char GameScreen::FindStartGameButton() {
-  return FindButton(5, kStartGameBitmap, -35, -12, 35, 12);
-}
+char GameScreen::FindNoButton() { return FindButton(kFlagNoButton); }
+char GameScreen::FindPlayAgainButton() { return FindButton(kFlagPlayAgainButton); }
+char GameScreen::FindYesButton() { return FindButton(kFlagYesButton); }
+char GameScreen::FindStartGameButton() { return FindButton(kFlagStartGameButton); }
 
 char GameScreen::CheckAltAnchor() {
-  const int x = m_anchorX;
-  const int y = m_anchorY;
-  m_regions[6] = MakeRect(x - 82, y - 66, x + 216, y + 86);
-  g_colorTolerance = 35;
+  const RegionLayout& layout = kRegionLayouts[kFlagResultsButton];
+  RECT& region = m_regions[kFlagResultsButton];
+  region = Around(m_anchorX, m_anchorY, kResultsButtonSearch);
+  g_colorTolerance = layout.tolerance;
   POINT hit = {0, 0};
-  bool found = FindResultsStrip(m_gameWindow, &hit, m_regions[6]) && ConfirmResultsAnchor(hit);
+  bool found = FindResultsStrip(m_gameWindow, &hit, region) && ConfirmResultsAnchor(hit);
   g_colorTolerance = 0;
-  if (!found) return '.';
-  m_regions[6] = MakeRect(hit.x + 30, hit.y - 12, hit.x + 152, hit.y + 15);
-  return 'X';
+  if (!found) return kFlagClear;
+  region = Around(hit.x, hit.y, layout.aroundHit);
+  return kFlagSet;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Where the game is on the screen and what it shows: the game window, the anchor of the
-// game area, the twelve screen regions (region i is flag i of the state string and
-// action i of an action list), and the reads built on them. All coordinates are
-// window-relative: pixels from the game window's outer top-left corner, which is pixel
-// (0, 0) of g_windowCapture.
+// game area, the twelve screen regions (region i is flag i of the state string and action i
+// of an action list, engine/GameState.h; their places are in ScreenLayout.h), and the reads
+// built on them. All coordinates are window-relative: pixels from the game window's outer
+// top-left corner, which is pixel (0, 0) of g_windowCapture.
 #include <windows.h>
 
 #include <cstdint>
@@ -11,9 +11,11 @@
 #include "engine/Engine.h"
 #include "screen/TextRecog.h"
 
+struct NumberLayout;
+
 class GameScreen {
 public:
-  static const int kRegionCount = 12;
+  static const int kRegionCount = kFlagCount;
 
   GameScreen();
   virtual ~GameScreen();
@@ -70,13 +72,14 @@ public:
   }
 
 private:
-  char TestRegion(int region, int bitmapId, int tolerance);
-  char FindButton(int region, int bitmapId, int left, int top, int right, int bottom);
+  char TestMark(int region);
+  char FindButton(int region);
   bool ConfirmResultsAnchor(POINT hit);
+  // Takes g_anchorHit as the anchor of the given g_anchorMode.
+  bool TakeAnchorHit(int mode);
   void ResetBrowserZoomIfDue();
   void HandlePopup(HWND popup);
-  int32_t ReadNumber(int fontId, const RECT& rect, COLORREF textColor, COLORREF background,
-                     int tolerance);
+  int32_t ReadNumber(const NumberLayout& number, COLORREF textColor);
 
   HWND m_gameWindow = nullptr;
   TextRecog m_textRecog;
@@ -84,14 +87,6 @@ private:
   int32_t m_anchorY = 0;
   RECT m_regions[kRegionCount];
 };
-
-// Captures the screen over the window's rectangle (right column and bottom row
-// included) into *bitmap, deleting the bitmap it held.
-void CaptureWindow(HWND window, HBITMAP* bitmap);
-
-// Like CaptureWindow, but only the part (window-relative, both ends included) is taken
-// from the screen; the rest of the window's bitmap holds kCropOutsideColor.
-void CaptureWindowPart(HWND window, const RECT& part, HBITMAP* bitmap);
 
 // True for the window classes whose zoom the game's page may have changed.
 bool IsBrowserWindow(HWND window);

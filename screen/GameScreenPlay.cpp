@@ -8,14 +8,13 @@
 
 namespace {
 
-const int kHintAction = 11;
 const int kHintHalfBox = 3;
 
 // The click box of an action, window-relative and half-open. False when the action has
-// nothing to click: an unknown code, no hint, or an empty rectangle (region 7 keeps a
-// zero-wide one), so no click ever draws a point from an empty range.
+// nothing to click: an unknown code, no hint, or an empty rectangle (an unplaced region keeps
+// a zero-wide one), so no click ever draws a point from an empty range.
 bool ActionBox(const GameScreen& screen, int action, RECT* box) {
-  if (action == kHintAction) {
+  if (action == kActionHint) {
     Move hint = GetHint();
     if (!IsHintValid(hint)) return false;
     *box = RECT{hint.x - kHintHalfBox, hint.y - kHintHalfBox, hint.x + kHintHalfBox,
@@ -29,12 +28,13 @@ bool ActionBox(const GameScreen& screen, int action, RECT* box) {
 }
 
 bool IsEndOfGameAction(int action) {
-  return action == 3 || action == 6;
+  return action == kFlagPlayAgainButton || action == kFlagResultsButton;
 }
 
 // The pop-up buttons; they may be clicked while the game window is not in front.
 bool IsPopupAction(int action) {
-  return action >= 2 && action <= 5;
+  return action == kFlagNoButton || action == kFlagPlayAgainButton || action == kFlagYesButton ||
+         action == kFlagStartGameButton;
 }
 
 }  // namespace

@@ -6,21 +6,17 @@
 #include "imaging/Capture.h"
 #include "imaging/ImageSearch.h"
 #include "screen/InputHelpers.h"
+#include "screen/ScreenLayout.h"
 #include "screen/ScreenState.h"
 #include "screen/WindowFinder.h"
 #include "settings/Settings.h"
 
 namespace {
 
-const COLORREF kGreenPiece = 0x13FF27;
-const COLORREF kYellowPiece = 0x0EFFFF;
-const COLORREF kBlueMarker = 0xB1534E;
-const COLORREF kWhiteMarker = 0xFFFFFF;
-
 // The state template, never shorter than the twelve flags a read writes.
 GameStateString EmptyState() {
   GameStateString state = g_emptyGameState;
-  if (state.size() < GameScreen::kRegionCount) state.resize(GameScreen::kRegionCount, '.');
+  if (state.size() < kFlagCount) state.resize(kFlagCount, kFlagClear);
   return state;
 }
 
@@ -45,42 +41,41 @@ GameStateString GameScreen::ReadGameState() {
   HWND popup = FindTopWindowByTitle("Play Again?", false, true, false);
   if (popup && !g_popupHandled) {
     HandlePopup(popup);
-    state[3] = FindPlayAgainButton();
+    state[kFlagPlayAgainButton] = FindPlayAgainButton();
   }
   popup = FindTopWindowByTitle("Joining Player", false, true, false);
   if (popup && !g_popupHandled) {
     HandlePopup(popup);
     if (g_allowJoiningPlayer)
-      state[4] = FindYesButton();
+      state[kFlagYesButton] = FindYesButton();
     else
-      state[2] = FindNoButton();
+      state[kFlagNoButton] = FindNoButton();
   }
   popup = FindTopWindowByTitle("Waiting for Player", false, true, false);
   if (popup && !g_popupHandled && g_playRobotForMissing) {
     HandlePopup(popup);
-    state[5] = FindStartGameButton();
+    state[kFlagStartGameButton] = FindStartGameButton();
   }
 
-  if (g_anchorMode != 1) {
+  if (g_anchorMode != kBoardAnchor) {
     g_smallCount = 3;
     g_screenBoard.clear();
   } else {
-    state[9] = TestRegion9();
-    state[8] = TestRegion8();
-    state[10] = TestRegion10();
-    state[1] = TestRegion1();
+    state[kFlagOpponentToMove] = TestRegion9();
+    state[kFlagYellowSide] = TestRegion8();
+    state[kFlagBoardFrozen] = TestRegion10();
+    state[kFlagGameOverMark] = TestRegion1();
     ReadBoard();
     int32_t smallCount = ReadSmallCount();
     g_smallCount = smallCount == 0 ? 3 : smallCount;
     g_yellowScore = ReadYellowScore();
     g_greenScore = ReadGreenScore();
-    if (state[10] != 'X') {
-      const int x = m_anchorX;
-      const int y = m_anchorY;
-      CaptureBoardImage(x + 24, y - 321, x + 341, y - 2);
+    if (!HasFlag(state, kFlagBoardFrozen)) {
+      const RECT picture = Around(m_anchorX, m_anchorY, kBoardPicture);
+      CaptureBoardImage(picture.left, picture.top, picture.right, picture.bottom);
     }
   }
-  if (g_anchorMode == 2) state[6] = CheckAltAnchor();
+  if (g_anchorMode == kResultsAnchor) state[kFlagResultsButton] = CheckAltAnchor();
 
   CacheRegionImages(state);
   lastState = state;
@@ -89,28 +84,24 @@ GameStateString GameScreen::ReadGameState() {
 
 void GameScreen::ReadBoard() {
   g_screenBoard.clear();
-  g_screenBoard.reserve(100);
-  const int x = m_anchorX;
-  const int y = m_anchorY;
-  for (int row = 0; row < 10; ++row) {
-    for (int column = 0; column < 10; ++column) {
+  g_screenBoard.reserve(kBoardSize * kBoardSize);
+  for (int row = 0; row < kBoardSize; ++row) {
+    for (int column = 0; column < kBoardSize; ++column) {
       glimmox cell;
-      cell.x = x + 38 + 32 * column;
-      cell.y = y - 305 + 32 * row;
-      const int left = cell.x - 9;
-      const int top = cell.y - 15;
-      const int right = cell.x + 9;
-      const int bottom = cell.y + 9;
-      auto count = [&](COLORREF color, int tolerance) {
-        return CountColorInRegion(m_gameWindow, color, left, top, right, bottom, tolerance);
+      cell.x = m_anchorX + kCellX0 + kCellPitch * column;
+      cell.y = m_anchorY + kCellY0 + kCellPitch * row;
+      const RECT box = Around(cell.x, cell.y, kCellSample);
+      auto shows = [&](const ColourMatch& match) {
+        return CountColorInRegion(m_gameWindow, match.colour, box.left, box.top, box.right,
+                                  box.bottom, match.tolerance) > kCellPixelsAbove;
       };
-      if (count(kGreenPiece, 20) > 5) {
+      if (shows(kGreenPiece)) {
         cell.owner = 1;
         cell.occupied = 1;
-      } else if (count(kYellowPiece, 20) > 5) {
+      } else if (shows(kYellowPiece)) {
         cell.owner = 2;
         cell.occupied = 1;
-      } else if (count(kBlueMarker, 15) > 5 || count(kWhiteMarker, 20) > 5) {
+      } else if (shows(kBlueMarker) || shows(kWhiteMarker)) {
         cell.marker = 1;
       }
       g_screenBoard.push_back(cell);
@@ -130,8 +121,8 @@ void GameScreen::CaptureBoardImage(int left, int top, int right, int bottom) {
 }
 
 void GameScreen::CacheRegionImages(GameStateString state) {
-  for (int i = 0; i < kRegionCount && i < static_cast<int>(state.size()); ++i) {
-    if (state[i] != 'X') continue;
+  for (int i = 0; i < kRegionCount; ++i) {
+    if (!HasFlag(state, i)) continue;
     BITMAP info;
     if (g_regionImages[i].GetObject(sizeof(info), &info) != 0) continue;  // taken once
     const RECT& region = m_regions[i];

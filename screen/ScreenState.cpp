@@ -19,5 +19,5 @@ RECT g_boardRect = {0, 0, 0, 0};
 
 // Built in this order, destroyed in reverse.
 GameStateString g_emptyGameState;
-CTransBmp g_regionImages[12];
+CTransBmp g_regionImages[kFlagCount];
 CTransBmp g_boardImage;

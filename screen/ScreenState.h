@@ -6,8 +6,11 @@
 #include "engine/Engine.h"
 #include "imaging/CTransBmp.h"
 
-// 0 while locating (and when nothing was found), 1 board anchor, 2 results-screen anchor.
+// While locating (and when nothing was found) kNoAnchor, else the kind of anchor found.
 extern int g_anchorMode;
+constexpr int kNoAnchor = 0;
+constexpr int kBoardAnchor = 1;
+constexpr int kResultsAnchor = 2;
 // The last search found the anchor and the game window kept its identity and size.
 extern bool g_areaFound;
 // Centre of the last anchor template found (window coordinates).
@@ -37,4 +40,4 @@ extern bool g_popupHandled;
 // region taken while its flag was set.
 extern CTransBmp g_boardImage;
 extern RECT g_boardRect;
-extern CTransBmp g_regionImages[12];
+extern CTransBmp g_regionImages[kFlagCount];

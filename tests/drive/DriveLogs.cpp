@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/GameState.h"
+
 int LogLine::Int(const std::string& key) const {
   return std::atoi(Get(key).c_str());
 }
@@ -59,13 +61,18 @@ namespace {
 // The button each region action presses in the reference game.
 std::string ButtonOfAction(int action) {
   switch (action) {
-    case 2: return "no";
-    case 3: return "play-again";
-    case 4: return "yes";
-    case 5: return "start-game";
-    case 6: return "results-play-again";
+    case kFlagNoButton: return "no";
+    case kFlagPlayAgainButton: return "play-again";
+    case kFlagYesButton: return "yes";
+    case kFlagStartGameButton: return "start-game";
+    case kFlagResultsButton: return "results-play-again";
   }
   return std::string();
+}
+
+bool IsPopupButton(int action) {
+  return action == kFlagNoButton || action == kFlagPlayAgainButton || action == kFlagYesButton ||
+         action == kFlagStartGameButton;
 }
 
 int ClickedAction(const LogLine& step) {
@@ -108,7 +115,7 @@ Agreement CheckAgreement(const std::vector<LogLine>& driver, const std::vector<L
     }
     ++a.arrived;
     int action = ClickedAction(c);
-    if (action == 11) {
+    if (action == kActionHint) {
       int hx = 0, hy = 0;
       c.Pair("hint", &hx, &hy);
       int col = l.Int("col"), row = l.Int("row");
@@ -128,20 +135,21 @@ Agreement CheckAgreement(const std::vector<LogLine>& driver, const std::vector<L
         ++a.illegalMoves;
         a.problems.push_back("hint move refused: " + l.text);
       }
-    } else if (action == 1) {
-      // Region 1 lies over the board; the game ignores presses there once it is over.
+    } else if (action == kFlagGameOverMark) {
+      // The mark's region lies over the board; the game ignores presses there once it is over.
       if (l.Get("hit") == "cell") {
         ++a.hit;
       } else if (screen != "gameover") {
         ++a.stale;  // the results screen came between the read and the click
-        a.staleNotes.push_back("action 1 on screen " + screen + ": " + l.Get("hit"));
+        a.staleNotes.push_back("game-over mark action on screen " + screen + ": " +
+                               l.Get("hit"));
       } else {
-        a.problems.push_back("region 1 click hit " + l.text);
+        a.problems.push_back("game-over mark click hit " + l.text);
       }
     } else if (l.Get("hit") == "button" && l.Get("name") == ButtonOfAction(action)) {
       ++a.hit;
-    } else if ((action == 6 && screen != "results") ||
-               (action >= 2 && action <= 5 && l.Get("win") == "main")) {
+    } else if ((action == kFlagResultsButton && screen != "results") ||
+               (IsPopupButton(action) && l.Get("win") == "main")) {
       // The screen read changed before the click: the pop-up or results went away.
       ++a.stale;
       a.staleNotes.push_back("action " + std::to_string(action) + " on screen " + screen + ": " +

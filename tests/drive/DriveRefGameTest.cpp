@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameState.h"
 #include "screen/MouseInput.h"
 #include "tests/drive/ChildProcess.h"
 #include "tests/drive/DriveLogs.h"
@@ -114,7 +115,7 @@ TEST(DriveRefGame, PlaysWholeGamesClickingTheEnginesHint) {
   EXPECT_EQ(RefLines(run.game, "game", "over").size() >= 2, true) << Dump(run);
   int hintClicks = 0;
   for (const LogLine& c : DriverClicks(run.driver))
-    if (c.Get("actions") == "[11]") ++hintClicks;
+    if (c.Get("actions") == "[" + std::to_string(kActionHint) + "]") ++hintClicks;
   EXPECT_GE(a.movesPlayed, 8);  // four moves of ours in each of two games
   EXPECT_EQ(a.movesPlayed, hintClicks) << Dump(run);
   // Each played move is a legal cell, as the game's own rules judged it.

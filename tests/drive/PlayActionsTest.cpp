@@ -18,6 +18,12 @@ namespace {
 const int kWindowX = 40, kWindowY = 30, kWidth = 620, kHeight = 700;
 const int kAnchorX = 150, kAnchorY = 300;
 
+// Action codes, short for the tables below.
+const int kGameOver = kFlagGameOverMark, kNo = kFlagNoButton, kPlayAgain = kFlagPlayAgainButton,
+          kYes = kFlagYesButton, kStart = kFlagStartGameButton, kResults = kFlagResultsButton,
+          kUnplaced = kFlagUnused7, kYellowSide = kFlagYellowSide,
+          kOpponentToMove = kFlagOpponentToMove, kFrozen = kFlagBoardFrozen, kHint = kActionHint;
+
 struct Press {
   UINT message;
   POINT point;  // client = window-relative: the window has no frame
@@ -74,7 +80,7 @@ protected:
   // box of the expected action is the one to test).
   bool InBox(int action, POINT p) const {
     RECT r;
-    if (action == 11) {
+    if (action == kHint) {
       Move h = GetHint();
       r = RECT{h.x - 3, h.y - 3, h.x + 3, h.y + 3};
     } else {
@@ -112,7 +118,8 @@ protected:
 
 TEST_F(PlayActionsTest, EachClickLandsInItsBoxAndThePointerGoesBack) {
   SetHint(200, 150);
-  for (int action : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11}) {
+  for (int action : {kGameOver, kNo, kPlayAgain, kYes, kStart, kResults, kYellowSide,
+                     kOpponentToMove, kFrozen, kHint}) {
     for (int round = 0; round < 3; ++round) {
       POINT before;
       GetCursorPos(&before);
@@ -130,7 +137,7 @@ TEST_F(PlayActionsTest, HintBoxSpansThreePixelsEachWay) {
   SetHint(300, 200);
   int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
   for (int i = 0; i < 60; ++i) {
-    Play({11});
+    Play({kHint});
     ASSERT_EQ(presses.size(), 1u);
     POINT p = presses[0].point;
     minX = std::min<int>(minX, p.x), maxX = std::max<int>(maxX, p.x);
@@ -153,19 +160,24 @@ TEST_F(PlayActionsTest, StopsWhereTheRulesSay) {
     int covered = -1;  // a window of another program lies over this region's box
   };
   const Case cases[] = {
-      {"plain list", true, true, false, true, {4, 5, 2}, {4, 5, 2}},
-      {"auto-play off", false, true, false, true, {4, 5}, {}},
-      {"play again off stops at 3", true, false, false, true, {4, 3, 5}, {4}},
-      {"play again off stops at 6", true, false, false, true, {6}, {}},
-      {"play-hint run clicks 3 and 6", true, false, true, true, {3, 6}, {3, 6}},
-      {"not in front: pop-up buttons", true, true, false, false, {2, 3, 4, 5}, {2, 3, 4, 5}},
-      {"not in front: 1 ends the list", true, true, false, false, {1, 4}, {}},
-      {"not in front: 6 ends the list", true, true, false, false, {6, 4}, {}},
-      {"not in front: 11 ends the list", true, true, false, false, {11, 4}, {}},
+      {"plain list", true, true, false, true, {kYes, kStart, kNo}, {kYes, kStart, kNo}},
+      {"auto-play off", false, true, false, true, {kYes, kStart}, {}},
+      {"play again off stops at Play Again", true, false, false, true, {kYes, kPlayAgain, kStart},
+       {kYes}},
+      {"play again off stops at the results", true, false, false, true, {kResults}, {}},
+      {"play-hint run clicks Play Again and the results", true, false, true, true,
+       {kPlayAgain, kResults}, {kPlayAgain, kResults}},
+      {"not in front: pop-up buttons", true, true, false, false, {kNo, kPlayAgain, kYes, kStart},
+       {kNo, kPlayAgain, kYes, kStart}},
+      {"not in front: the game-over mark ends the list", true, true, false, false,
+       {kGameOver, kYes}, {}},
+      {"not in front: the results end the list", true, true, false, false, {kResults, kYes}, {}},
+      {"not in front: the hint ends the list", true, true, false, false, {kHint, kYes}, {}},
       {"codes outside 0..11 and empty boxes click nothing", true, true, false, true,
-       {-1, 12, 7, 4, 1000, 11}, {4}},
+       {-1, kFlagCount, kUnplaced, kYes, 1000, kHint}, {kYes}},
       {"empty list", true, true, false, true, {}, {}},
-      {"a covered box is not clicked, the list goes on", true, true, false, true, {4, 3}, {3}, 4},
+      {"a covered box is not clicked, the list goes on", true, true, false, true,
+       {kYes, kPlayAgain}, {kPlayAgain}, kYes},
   };
   for (const Case& c : cases) {
     g_autoPlay = c.autoPlay;
@@ -205,32 +217,33 @@ TEST_F(PlayActionsTest, StopsWhereTheRulesSay) {
 TEST_F(PlayActionsTest, WaitsAfterEveryActionButTheLast) {
   // Three actions of which two click nothing: still two waits of 301 ms.
   DWORD t0 = GetTickCount();
-  ExpectClicks({7, -3, 4}, {4}, "two unclicked, one clicked");
+  ExpectClicks({kUnplaced, -3, kYes}, {kYes}, "two unclicked, one clicked");
   DWORD took = GetTickCount() - t0;
   EXPECT_GE(took, 2u * 301u - 20u);
   EXPECT_LT(took, 3u * 301u);
   t0 = GetTickCount();
-  ExpectClicks({4}, {4}, "one action");
+  ExpectClicks({kYes}, {kYes}, "one action");
   EXPECT_LT(GetTickCount() - t0, 301u);
 }
 
 TEST_F(PlayActionsTest, ClicksNothingWithoutAGameAreaHintOrWindow) {
-  ExpectClicks({11}, {}, "no hint");
+  ExpectClicks({kHint}, {}, "no hint");
   screen.SetAnchor(0, 0);
-  ExpectClicks({4}, {}, "game area not located");
+  ExpectClicks({kYes}, {}, "game area not located");
   screen.SetAnchor(kAnchorX, kAnchorY);
   recorder.Destroy();
-  ExpectClicks({4, 5}, {}, "window gone");
+  ExpectClicks({kYes, kStart}, {}, "window gone");
 }
 
 TEST_F(PlayActionsTest, RegionsBeyondTheWindowAreNotClicked) {
-  // Region 10 ends at anchor x + 407: exactly at the window's width still counts as inside.
+  // The frozen-board mark's region ends at anchor x + 407: exactly at the window's width
+  // still counts as inside.
   screen.SetAnchor(kWidth - 407, kAnchorY);
   screen.SetupRegions();
-  ExpectClicks({10}, {10}, "corner at the window's width");
+  ExpectClicks({kFrozen}, {kFrozen}, "corner at the window's width");
   screen.SetAnchor(kWidth - 406, kAnchorY);
   screen.SetupRegions();
-  ExpectClicks({10}, {}, "corner one past the window's width");
+  ExpectClicks({kFrozen}, {}, "corner one past the window's width");
 }
 
 TEST_F(PlayActionsTest, HeldPrimaryButtonClicksNothing) {
@@ -239,7 +252,7 @@ TEST_F(PlayActionsTest, HeldPrimaryButtonClicksNothing) {
   in.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;  // pressed off the window
   SendInput(1, &in, sizeof(in));
   WaitWithMessages(30);
-  Play({4, 5});
+  Play({kYes, kStart});
   in.mi.dwFlags = MOUSEEVENTF_LEFTUP;
   SendInput(1, &in, sizeof(in));
   WaitWithMessages(30);
@@ -256,7 +269,7 @@ void CALLBACK StopAutoPlay(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 TEST_F(PlayActionsTest, HandlersDuringTheWaitCanEndTheList) {
-  ActionList list = {4, 5, 2};
+  ActionList list = {kYes, kStart, kNo};
   g_callerList = &list;
   UINT_PTR timer = SetTimer(nullptr, 0, 100, StopAutoPlay);
   ASSERT_NE(timer, 0u);
@@ -265,7 +278,7 @@ TEST_F(PlayActionsTest, HandlersDuringTheWaitCanEndTheList) {
   WaitWithMessages(40);
   g_callerList = nullptr;
   ASSERT_EQ(presses.size(), 1u);
-  EXPECT_TRUE(InBox(4, presses[0].point));
+  EXPECT_TRUE(InBox(kYes, presses[0].point));
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 
 namespace {
 
-const std::string kIdle = "............";
+const std::string kIdle(kFlagCount, kFlagClear);
 
 std::string State(std::initializer_list<int> flags) {
     std::string s = kIdle;
     for (int f : flags)
-        s[f] = 'X';
+        s[f] = kFlagSet;
     return s;
 }
 
@@ -73,10 +73,10 @@ protected:
         g_searchSampleHook = nullptr;
     }
     // Runs one search on the current screen board to its end. A quick search may already
-    // have ended when the call reads the hint, so [11] is as good as [] here.
+    // have ended when the call reads the hint, so the hint action is as good as none here.
     void SearchToEnd(const std::string& state) {
         ActionList actions = engine.GetActions(state);
-        EXPECT_TRUE(actions.empty() || actions == ActionList{11});
+        EXPECT_TRUE(actions.empty() || actions == ActionList{kActionHint});
         ASSERT_TRUE(WaitIdle());
     }
     Engine engine;
@@ -96,7 +96,13 @@ TEST_F(EngineFrontTest, RegionFlagsAnswerAtOnceWithTheLowestRegion) {
         std::string state;
         int action;
     } cases[] = {
-        {State({2}), 2}, {State({0, 2}), 0}, {State({6}), 6}, {State({3, 8, 9}), 3}, {State({5, 7, 10, 11}), 5},
+        {State({kFlagNoButton}), kFlagNoButton},
+        {State({kFlagUnused0, kFlagNoButton}), kFlagUnused0},
+        {State({kFlagResultsButton}), kFlagResultsButton},
+        {State({kFlagPlayAgainButton, kFlagYellowSide, kFlagOpponentToMove}), kFlagPlayAgainButton},
+        {State({kFlagStartGameButton, kFlagUnused7, kFlagBoardFrozen, kFlagUnused11}),
+         kFlagStartGameButton},
+        {"..X", kFlagNoButton}, // a short string: the missing flags are '.'
     };
     g_searchSampleHook = CountSamples;
     for (const Case& c : cases) {
@@ -111,20 +117,20 @@ TEST_F(EngineFrontTest, RegionFlagsAnswerAtOnceWithTheLowestRegion) {
     EXPECT_EQ(s_samples.load(), 0);
 }
 
-TEST_F(EngineFrontTest, Flags8And9AnswerNothingAndKeepTheHint) {
+TEST_F(EngineFrontTest, YellowSideWithOpponentToMoveAnswersNothingAndKeepsTheHint) {
     g_searchSampleHook = CountSamples;
     g_hint.x = 7;
     g_hint.y = 8;
-    EXPECT_EQ(engine.GetActions(State({8, 9})), ActionList());
+    EXPECT_EQ(engine.GetActions(State({kFlagYellowSide, kFlagOpponentToMove})), ActionList());
     EXPECT_FALSE(IsEngineBusy());
     EXPECT_EQ(GetHint().x, 7);
     EXPECT_EQ(GetHint().y, 8);
     EXPECT_EQ(s_samples.load(), 0);
 }
 
-TEST_F(EngineFrontTest, Flag8PlaysSide2AndTheHintComesAfterTheSearch) {
+TEST_F(EngineFrontTest, YellowSidePlaysSide2AndTheHintComesAfterTheSearch) {
     g_searchSampleHook = HoldSearch;
-    EXPECT_EQ(engine.GetActions(State({8})), ActionList());
+    EXPECT_EQ(engine.GetActions(State({kFlagYellowSide})), ActionList());
     EXPECT_TRUE(IsEngineBusy());
     s_release = true;
     ASSERT_TRUE(WaitIdle());
@@ -136,7 +142,7 @@ TEST_F(EngineFrontTest, Flag8PlaysSide2AndTheHintComesAfterTheSearch) {
     int samples = s_samples.load();
     EXPECT_GT(samples, 0);
     for (int i = 0; i < 3; i++) {
-        EXPECT_EQ(engine.GetActions(State({8})), ActionList{11});
+        EXPECT_EQ(engine.GetActions(State({kFlagYellowSide})), ActionList{kActionHint});
         EXPECT_FALSE(IsEngineBusy());
     }
     EXPECT_EQ(s_samples.load(), samples); // no new search
@@ -161,12 +167,12 @@ TEST_F(EngineFrontTest, NewBoardDuringASearchWaitsForItsEnd) {
     EXPECT_FALSE(Engine::BoardChanged(g_lastSearchedBoard, MidgameBoard()));
     s_release = true;
     ASSERT_TRUE(WaitIdle());
-    EXPECT_EQ(engine.GetActions(kIdle), ActionList{11});
+    EXPECT_EQ(engine.GetActions(kIdle), ActionList{kActionHint});
 }
 
 TEST_F(EngineFrontTest, SettingsChangeWhileIdleStartsASearch) {
     SearchToEnd(kIdle);
-    EXPECT_EQ(engine.GetActions(kIdle), ActionList{11});
+    EXPECT_EQ(engine.GetActions(kIdle), ActionList{kActionHint});
     g_searchSampleHook = HoldSearch;
     g_settingsChanged = true;
     EXPECT_EQ(engine.GetActions(kIdle), ActionList());
@@ -174,7 +180,7 @@ TEST_F(EngineFrontTest, SettingsChangeWhileIdleStartsASearch) {
     EXPECT_TRUE(IsEngineBusy());
     s_release = true;
     ASSERT_TRUE(WaitIdle());
-    EXPECT_EQ(engine.GetActions(kIdle), ActionList{11});
+    EXPECT_EQ(engine.GetActions(kIdle), ActionList{kActionHint});
 }
 
 TEST_F(EngineFrontTest, SettingsChangeDuringASearchStopsItForGood) {
@@ -198,14 +204,14 @@ TEST_F(EngineFrontTest, SettingsChangeDuringASearchStopsItForGood) {
 TEST_F(EngineFrontTest, RegionAnswerDuringASearchStopsItAndMarksTheRestart) {
     g_searchSampleHook = HoldSearch;
     EXPECT_EQ(engine.GetActions(kIdle), ActionList());
-    EXPECT_EQ(engine.GetActions(State({4})), ActionList{4});
+    EXPECT_EQ(engine.GetActions(State({kFlagYesButton})), ActionList{kFlagYesButton});
     EXPECT_FALSE(g_stopSearch.load());
     EXPECT_EQ(engine.GetActions(kIdle), ActionList());
     EXPECT_TRUE(g_stopSearch.load());
     ASSERT_TRUE(WaitIdle());
     g_searchSampleHook = nullptr;
     SearchToEnd(kIdle); // the first call after the end starts again
-    EXPECT_EQ(engine.GetActions(kIdle), ActionList{11});
+    EXPECT_EQ(engine.GetActions(kIdle), ActionList{kActionHint});
 }
 
 TEST_F(EngineFrontTest, BoardChangedComparesOnlyTheContent) {
@@ -281,10 +287,12 @@ TEST_F(EngineFrontTest, SearchesStartStopAndRestartCleanly) {
         g_screenBoard = boards[i % 3];
         if (i % 7 == 0)
             g_settingsChanged = true;
-        std::string state = i % 11 == 0 ? State({1}) : i % 2 ? State({8}) : kIdle;
+        std::string state = i % 11 == 0 ? State({kFlagGameOverMark})
+                            : i % 2     ? State({kFlagYellowSide})
+                                        : kIdle;
         ActionList actions = engine.GetActions(state);
         ASSERT_LE(actions.size(), 1u);
-        if (actions == ActionList{11}) {
+        if (actions == ActionList{kActionHint}) {
             EXPECT_TRUE(IsHintValid(GetHint()));
         }
         if (i % 5 == 0)
@@ -295,5 +303,5 @@ TEST_F(EngineFrontTest, SearchesStartStopAndRestartCleanly) {
     g_screenBoard = OneMoveBoard();
     g_settingsChanged = true;
     SearchToEnd(kIdle);
-    EXPECT_EQ(engine.GetActions(kIdle), ActionList{11});
+    EXPECT_EQ(engine.GetActions(kIdle), ActionList{kActionHint});
 }

@@ -71,4 +71,49 @@ TEST(ScreenCapture, FindsATemplateInAWindowGrabbedFromTheDesktop) {
   ::DeleteObject(one);
 }
 
+TEST(ScreenCapture, AWindowPastTheScreensEdgeKeepsItsCoordinates) {
+  // Only the part on the screen is grabbed; the rest holds the colour of a crop outside its
+  // source, and pixel (0, 0) stays the window's outer top-left corner.
+  const Picture templ = TemplatePicture();
+  Picture page = Filled(kWidth, kHeight, kBackground);
+  Paste(&page, templ, kTemplateX, kTemplateY);
+  GdiHolder pageBitmap(MakeBitmap32(page));
+  const int left = -5, top = -3;
+  TestWindow window("GlimmoxImagingScreenTest", "capture", left, top, kWidth, kHeight, 0,
+                    WS_EX_TOPMOST);
+  ASSERT_NE(window.hwnd(), nullptr);
+  window.ShowBitmap(pageBitmap.bitmap());
+  RECT rect;
+  ::GetWindowRect(window.hwnd(), &rect);
+  ASSERT_EQ(rect.left, left);
+  ASSERT_EQ(rect.top, top);
+
+  Picture whole, part;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    PumpTestMessages(100);
+    HBITMAP capture = nullptr;
+    CaptureWindow(window.hwnd(), &capture);
+    whole = ReadPicture(capture);
+    CaptureWindowPart(window.hwnd(), RECT{0, 0, 40, 30}, &capture);
+    part = ReadPicture(capture);
+    ::DeleteObject(capture);
+    if (whole.size() > 3 && whole[3][5] == kBackground) break;
+  }
+  ASSERT_EQ(whole.size(), size_t(kHeight + 1));  // right column and bottom row included
+  ASSERT_EQ(whole[0].size(), size_t(kWidth + 1));
+  EXPECT_EQ(whole[2][4], kCropOutsideColor);  // screen pixel (-1, -1)
+  EXPECT_EQ(whole[3][4], kCropOutsideColor);
+  EXPECT_EQ(whole[2][5], kCropOutsideColor);
+  EXPECT_EQ(whole[3][5], kBackground);  // screen pixel (0, 0)
+  EXPECT_EQ(whole[kTemplateY + 3][kTemplateX + 3], templ[3][3]);
+  EXPECT_EQ(whole[kHeight - 1][kWidth - 1], kBackground);
+
+  ASSERT_EQ(part.size(), whole.size());
+  ASSERT_EQ(part[0].size(), whole[0].size());
+  EXPECT_EQ(part[2][4], kCropOutsideColor);
+  EXPECT_EQ(part[3][5], kBackground);
+  EXPECT_EQ(part[30][40], kBackground);
+  EXPECT_EQ(part[31][40], kCropOutsideColor);  // outside the part
+}
+
 }  // namespace

@@ -38,9 +38,9 @@ Scene BoardScene(const Window& win, Screen screen, int side, bool playerToMove) 
   EXPECT_TRUE(ParseBoardText(kBoardText, s.anchor.x, s.anchor.y, &s.board));
   s.playerSide = side;
   s.playerToMove = playerToMove;
-  s.marks[8] = side == 2;
-  s.marks[9] = screen == Screen::Board && !playerToMove;
-  s.marks[10] = s.marks[1] = screen == Screen::GameOver;
+  s.marks[kFlagYellowSide] = side == 2;
+  s.marks[kFlagOpponentToMove] = screen == Screen::Board && !playerToMove;
+  s.marks[kFlagBoardFrozen] = s.marks[kFlagGameOverMark] = screen == Screen::GameOver;
   s.smallCount = 3;
   s.yellowScore = 120;
   s.greenScore = 35;
@@ -79,16 +79,17 @@ TEST(RefGamePaint, BoardScreensReadBack) {
         Image image = Paint(win, scene);
         ExpectOnlyAnchor(image, 1, scene.anchor);
         // Nothing on the board screen passes as a results strip anywhere.
-        for (int id : {998, 997, 996}) {
+        for (int id : {IDB_RESULTS_STRIP_998, IDB_RESULTS_STRIP_997, IDB_RESULTS_STRIP_996}) {
           Point p;
           EXPECT_FALSE(FindTemplate(image, *GamePictures().Find(id),
                                     Box{0, 0, image.width - 1, image.height - 1}, 35, &p))
               << id;
         }
         EXPECT_EQ(FormatBoardText(scene.board), FormatBoardText(ReadCells(image, scene.anchor)));
-        bool marks[11];
+        bool marks[kFlagCount];
         ReadMarks(image, GamePictures(), scene.anchor, marks);
-        for (int flag : {1, 8, 9, 10}) EXPECT_EQ(scene.marks[flag], marks[flag]) << "mark " << flag;
+        for (const MarkPlace& m : kMarks)
+          EXPECT_EQ(scene.marks[m.flag], marks[m.flag]) << "mark " << m.flag;
         EXPECT_EQ(3, Read(image, kSmallCount, scene.anchor, kSmallCount.text));
         EXPECT_EQ(120, Read(image, kYellowScore, scene.anchor, kYellowScore.text));
         EXPECT_EQ(35, Read(image, kGreenScore, scene.anchor, kGreenScore.text));
@@ -134,12 +135,12 @@ TEST(RefGamePaint, GameOverScreen) {
       scene.greenTokens = greenTokens;
       Image image = Paint(win, scene);
       ExpectOnlyAnchor(image, 1, scene.anchor);
-      bool marks[11];
+      bool marks[kFlagCount];
       ReadMarks(image, GamePictures(), scene.anchor, marks);
-      EXPECT_TRUE(marks[1]);
-      EXPECT_TRUE(marks[10]);
-      EXPECT_TRUE(marks[8]);
-      EXPECT_FALSE(marks[9]);
+      EXPECT_TRUE(marks[kFlagGameOverMark]);
+      EXPECT_TRUE(marks[kFlagBoardFrozen]);
+      EXPECT_TRUE(marks[kFlagYellowSide]);
+      EXPECT_FALSE(marks[kFlagOpponentToMove]);
       // The dark panel hides the pieces under the numbers (the digits there may read as
       // pieces or markers: the game is over); every other cell reads as painted, the two under
       // the region-1 mark included.
@@ -179,16 +180,16 @@ TEST(RefGamePaint, RegionOneMarkOverPiecesAndMarkers) {
       EXPECT_EQ(scene.board[i].owner, read[i].owner) << pair << " cell " << i;
       EXPECT_EQ(scene.board[i].marker, read[i].marker) << pair << " cell " << i;
     }
-    scene.marks[1] = false;
-    bool marks[11];
+    scene.marks[kFlagGameOverMark] = false;
+    bool marks[kFlagCount];
     ReadMarks(Paint(win, scene), GamePictures(), scene.anchor, marks);
-    EXPECT_FALSE(marks[1]) << pair;
+    EXPECT_FALSE(marks[kFlagGameOverMark]) << pair;
   }
 }
 
 TEST(RefGamePaint, ResultsScreens) {
   for (const Window& win : kWindows) {
-    for (int strip : {998, 997, 996}) {
+    for (int strip : {IDB_RESULTS_STRIP_998, IDB_RESULTS_STRIP_997, IDB_RESULTS_STRIP_996}) {
       SCOPED_TRACE(testing::Message() << win.w << "x" << win.h << " strip " << strip);
       Scene scene;
       scene.screen = Screen::Results;
@@ -204,7 +205,7 @@ TEST(RefGamePaint, ResultsScreens) {
       Point a = scene.anchor, hit;
       Box region6{a.x - 82, a.y - 66, a.x + 216, a.y + 86};
       bool found = false;
-      for (int id : {998, 997, 996}) {
+      for (int id : {IDB_RESULTS_STRIP_998, IDB_RESULTS_STRIP_997, IDB_RESULTS_STRIP_996}) {
         if (FindTemplate(image, *GamePictures().Find(id), region6, 35, &hit)) {
           found = true;
           break;
@@ -220,9 +221,9 @@ TEST(RefGamePaint, ResultsScreens) {
       EXPECT_TRUE(button.Contains(click.left, click.top) && button.Contains(click.right, click.bottom));
       EXPECT_EQ(36, Read(image, kTokensWon, a, kTokenYellow));
       EXPECT_EQ(4100, Read(image, kGameScore, a, kGameScore.text));
-      bool marks[11];
+      bool marks[kFlagCount];
       ReadMarks(image, GamePictures(), a, marks);
-      for (int flag : {1, 8, 9, 10}) EXPECT_FALSE(marks[flag]) << flag;
+      for (const MarkPlace& m : kMarks) EXPECT_FALSE(marks[m.flag]) << m.flag;
     }
   }
 }

@@ -166,7 +166,7 @@ TEST(RefGameWindow, BoardScreenAsTheAssistantSeesIt) {
   Image image = CaptureWindow(main);
   EXPECT_EQ("", CheckOnlyAnchor(image, GamePictures(), 1, a));
   // The patch itself, pixel for pixel.
-  const Image& patch = *GamePictures().Find(kBmpAnchor);
+  const Image& patch = *GamePictures().Find(IDB_ANCHOR);
   for (int y = 0; y < patch.height; ++y)
     for (int x = 0; x < patch.width; ++x)
       ASSERT_EQ(patch.At(x, y), image.At(a.x - 6 + x, a.y - 6 + y)) << x << "," << y;
@@ -176,12 +176,12 @@ TEST(RefGameWindow, BoardScreenAsTheAssistantSeesIt) {
   EXPECT_GT(CountColour(image, Box{a.x + 38 - 9, a.y - 305 + 32 * 8 - 15, a.x + 38 + 9, a.y - 305 + 32 * 8 + 9}, kGreenPiece, 20), 5);
   EXPECT_GT(CountColour(image, Box{a.x + 38 + 32 * 3 - 9, a.y - 305 + 32 * 5 - 15, a.x + 38 + 32 * 3 + 9, a.y - 305 + 32 * 5 + 9}, kMarkerBlue, 15), 5);
   EXPECT_EQ(0, CountColour(image, Box{a.x + 38 - 9, a.y - 305 - 15, a.x + 38 + 9, a.y - 305 + 9}, kMarkerWhite, 20));
-  bool marks[11];
+  bool marks[kFlagCount];
   ReadMarks(image, GamePictures(), a, marks);
-  EXPECT_TRUE(marks[8]);   // you play yellow
-  EXPECT_TRUE(marks[9]);   // the opponent is to move
-  EXPECT_FALSE(marks[10]);
-  EXPECT_FALSE(marks[1]);
+  EXPECT_TRUE(marks[kFlagYellowSide]);
+  EXPECT_TRUE(marks[kFlagOpponentToMove]);
+  EXPECT_FALSE(marks[kFlagBoardFrozen]);
+  EXPECT_FALSE(marks[kFlagGameOverMark]);
   EXPECT_EQ(5, ReadNumberAt(image, kSmallCount, a, kSmallCount.text));
   EXPECT_EQ(120, ReadNumberAt(image, kYellowScore, a, kYellowScore.text));
   EXPECT_EQ(35, ReadNumberAt(image, kGreenScore, a, kGreenScore.text));
@@ -206,12 +206,12 @@ TEST(RefGameWindow, GameOverScreen) {
   EXPECT_EQ(700, r.bottom - r.top);
   Image image = CaptureWindow(game.MainWindow());
   EXPECT_EQ("", CheckOnlyAnchor(image, GamePictures(), 1, a));
-  bool marks[11];
+  bool marks[kFlagCount];
   ReadMarks(image, GamePictures(), a, marks);
-  EXPECT_TRUE(marks[10]);
-  EXPECT_TRUE(marks[1]);
-  EXPECT_FALSE(marks[8]);
-  EXPECT_FALSE(marks[9]);
+  EXPECT_TRUE(marks[kFlagBoardFrozen]);
+  EXPECT_TRUE(marks[kFlagGameOverMark]);
+  EXPECT_FALSE(marks[kFlagYellowSide]);
+  EXPECT_FALSE(marks[kFlagOpponentToMove]);
   EXPECT_EQ(14, ReadNumberAt(image, kTokensWon, a, kTokenYellow));
   EXPECT_EQ(2500, ReadNumberAt(image, kGameScore, a, kGameScore.text));
   // A click on the finished board is ignored, and says why.
@@ -263,7 +263,7 @@ TEST(RefGameWindow, ResultsScreenAndPopupChain) {
     EXPECT_EQ(nullptr, std::strstr(cls, "Button"));
     // The game area stays visible beside the pop-up: the assistant still finds it.
     EXPECT_EQ("", CheckOnlyAnchor(CaptureWindow(main), GamePictures(), 2, a));
-    if (step.button.bitmap == kBmpNo) {
+    if (step.button.bitmap == IDB_NO) {
       Point yes = PopupButtonHit(popup, kYesButton);
       EXPECT_EQ(kYesButton.left + 10, yes.x);
     }
@@ -333,9 +333,9 @@ TEST(RefGameWindow, GamePlayedByPostedClicks) {
   Point g = AnchorFromLog(game, "gameover");
   EXPECT_EQ("", WaitForAnchor(main, 1, g));
   Image end = CaptureWindow(main);
-  bool marks[11];
+  bool marks[kFlagCount];
   ReadMarks(end, GamePictures(), g, marks);
-  EXPECT_TRUE(marks[10] && marks[1]);
+  EXPECT_TRUE(marks[kFlagBoardFrozen] && marks[kFlagGameOverMark]);
   Point rAnchor = AnchorFromLog(game, "results");
   EXPECT_EQ("", WaitForAnchor(main, 2, rAnchor));
   Image results = CaptureWindow(main);

@@ -120,7 +120,7 @@ Box SectorRect(int sector, int w, int h, Point last) {
 
 SectorHit SearchSector(const Image& image, const refgame::Pictures& pictures, Box rect) {
   SectorHit hit;
-  for (int id : {998, 997, 996}) {
+  for (int id : {IDB_RESULTS_STRIP_998, IDB_RESULTS_STRIP_997, IDB_RESULTS_STRIP_996}) {
     const Image* tpl = pictures.Find(id);
     Point p;
     if (tpl && FindTemplate(image, *tpl, rect, 35, &p)) {
@@ -132,7 +132,7 @@ SectorHit SearchSector(const Image& image, const refgame::Pictures& pictures, Bo
       break;  // the first strip found is the one confirmed, or none is
     }
   }
-  const Image* anchor = pictures.Find(157);
+  const Image* anchor = pictures.Find(IDB_ANCHOR);
   Point p;
   if (anchor && FindTemplate(image, *anchor, rect, 25, &p)) {
     hit.mode = 1;
@@ -186,11 +186,15 @@ Board ReadCells(const Image& image, Point a) {
   return board;
 }
 
-void ReadMarks(const Image& image, const refgame::Pictures& pictures, Point a, bool out[11]) {
-  for (int i = 0; i < 11; ++i) out[i] = false;
+void ReadMarks(const Image& image, const refgame::Pictures& pictures, Point a,
+               bool (&out)[kFlagCount]) {
+  for (int i = 0; i < kFlagCount; ++i) out[i] = false;
   const struct {
     int flag, id, tolerance;
-  } tests[] = {{9, 221, 0}, {8, 220, 25}, {10, 223, 15}, {1, 222, 0}};
+  } tests[] = {{kFlagOpponentToMove, IDB_REGION9_MARK, 0},
+               {kFlagYellowSide, IDB_REGION8_MARK, 25},
+               {kFlagBoardFrozen, IDB_REGION10_MARK, 15},
+               {kFlagGameOverMark, IDB_REGION1_MARK, 0}};
   for (const auto& t : tests) {
     const Image* tpl = pictures.Find(t.id);
     Box region{};

@@ -47,8 +47,9 @@ std::string CheckOnlyAnchor(const Image& image, const refgame::Pictures& picture
 
 // The board as the cell reader sees it: 100 cells, owner/occupied/marker from colour counts.
 Board ReadCells(const Image& image, Point anchor);
-// Which of the region marks 1, 8, 9, 10 the region tests find (index = flag).
-void ReadMarks(const Image& image, const refgame::Pictures& pictures, Point anchor, bool out[11]);
+// Which of the marks (kMarks) the region tests find, by the flag each sets.
+void ReadMarks(const Image& image, const refgame::Pictures& pictures, Point anchor,
+               bool (&out)[kFlagCount]);
 
 // A number as its reader reads it (rectangle moved by the anchor, tolerance 50).
 int ReadNumberAt(const Image& image, const refgame::NumberPlace& place, Point anchor, Colour text);

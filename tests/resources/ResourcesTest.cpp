@@ -39,6 +39,8 @@ const ExpectedBitmap kBitmaps[] = {
 TEST(Resources, BitmapsLoadAt24BitsWithTheirSizes) {
   static_assert(IDB_ANCHOR == 157 && IDB_SKIN == 156 && IDB_RESULTS_STRIP_998 == 998,
                 "ids the screen reader and the dialogs use");
+  static_assert(IDD_MAIN == 102 && IDC_DISPLAY == 1009 && IDC_PLAYTIME == 1041,
+                "the hand-written ids come with resource.h");
   for (const ExpectedBitmap& e : kBitmaps) {
     SCOPED_TRACE(e.id);
     HBITMAP dib = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),

@@ -7,6 +7,7 @@
 #include "imaging/Capture.h"
 #include "imaging/DirectBits.h"
 #include "imaging/ImageSearch.h"
+#include "resources/resource.h"
 #include "screen/GameScreen.h"
 #include "screen/ScreenState.h"
 #include "screen/WindowFinder.h"
@@ -42,7 +43,7 @@ void PutTemplate(FakeCapture* picture, int id, int x, int y) {
 
 // A results strip at (x, y) with the dark band and the orange mark that confirm it.
 void PutResultsStrip(FakeCapture* picture, int x, int y, bool withMark) {
-  PutTemplate(picture, 998, x, y);
+  PutTemplate(picture, IDB_RESULTS_STRIP_998, x, y);
   picture->Fill(x + 35, y - 8, x + 140, y + 10, 0x212121);
   if (withMark) picture->Fill(x + 21, y + 14, x + 28, y + 26, 0x0096FF);
 }
@@ -70,7 +71,7 @@ protected:
 }  // namespace
 
 TEST_F(LocateTest, SectorsInTurnUntilFoundThenNearTheHit) {
-  PutTemplate(&picture, 157, 450, 400);  // in sector 4 only
+  PutTemplate(&picture, IDB_ANCHOR, 450, 400);  // in sector 4 only
   Show();
   GameScreen screen;
   const int expected[] = {1, 2, 3, 4};
@@ -90,7 +91,7 @@ TEST_F(LocateTest, SectorsInTurnUntilFoundThenNearTheHit) {
 }
 
 TEST_F(LocateTest, AConfirmedResultsStripWinsOverTheBoardAnchor) {
-  PutTemplate(&picture, 157, 100, 100);
+  PutTemplate(&picture, IDB_ANCHOR, 100, 100);
   PutResultsStrip(&picture, 250, 120, true);
   Show();
   GameScreen screen;
@@ -102,7 +103,7 @@ TEST_F(LocateTest, AConfirmedResultsStripWinsOverTheBoardAnchor) {
 }
 
 TEST_F(LocateTest, AnUnconfirmedStripLeavesTheBoardAnchor) {
-  PutTemplate(&picture, 157, 100, 100);
+  PutTemplate(&picture, IDB_ANCHOR, 100, 100);
   PutResultsStrip(&picture, 250, 120, false);
   Show();
   GameScreen screen;
@@ -144,7 +145,7 @@ TEST_F(LocateTest, NearTheHitTheCaptureHoldsWhatTheScreenShows) {
   for (int y = 0; y < kHeight; y += 3)
     picture.Fill(0, y, kWidth - 1, y, RGB(y % 251, (y * 7) % 253, (y * 13) % 256));
   for (int x = 0; x < kWidth; x += 5) picture.Fill(x, 0, x, kHeight - 1, RGB(x % 256, 40, 200));
-  PutTemplate(&picture, 157, 450, 400);
+  PutTemplate(&picture, IDB_ANCHOR, 450, 400);
   Show();
   GameScreen screen;
   for (int i = 0; i < 6 && !screen.LocateGameArea(); ++i) {

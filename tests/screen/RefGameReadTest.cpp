@@ -50,7 +50,7 @@ void ResetScreenState() {
   g_previousGameWindow = nullptr;
   g_previousWindowRect = RECT{0, 0, 0, 0};
   g_browserZoomPending = false;
-  g_emptyGameState = GameStateString(12, '.');
+  g_emptyGameState = GameStateString(kFlagCount, kFlagClear);
   g_screenBoard.clear();
   g_allowJoiningPlayer = true;
   g_playRobotForMissing = true;
@@ -324,17 +324,17 @@ TEST_F(GameStateTest, PicturesOfTheBoardAndOfFlaggedRegions) {
   SIZE board = BitmapSize(g_boardImage);
   EXPECT_EQ(318, board.cx);
   EXPECT_EQ(320, board.cy);
-  SIZE mark = BitmapSize(g_regionImages[8]);
-  EXPECT_EQ(17, mark.cx);  // region 8 is 17 x 17, both ends included
+  SIZE mark = BitmapSize(g_regionImages[kFlagYellowSide]);
+  EXPECT_EQ(17, mark.cx);  // the region is 17 x 17, both ends included
   EXPECT_EQ(17, mark.cy);
-  for (int i = 0; i < 12; ++i) {
-    if (i == 8) continue;
+  for (int i = 0; i < kFlagCount; ++i) {
+    if (i == kFlagYellowSide) continue;
     EXPECT_EQ(0, BitmapSize(g_regionImages[i]).cx) << "region " << i;
   }
   // Taken once: a later read keeps the first picture.
-  HGDIOBJ first = g_regionImages[8].GetSafeHandle();
+  HGDIOBJ first = g_regionImages[kFlagYellowSide].GetSafeHandle();
   screen.ReadGameState();
-  EXPECT_EQ(first, g_regionImages[8].GetSafeHandle());
+  EXPECT_EQ(first, g_regionImages[kFlagYellowSide].GetSafeHandle());
 }
 
 TEST_F(GameStateTest, FlagTenKeepsTheLastBoardPicture) {
@@ -343,7 +343,7 @@ TEST_F(GameStateTest, FlagTenKeepsTheLastBoardPicture) {
   g_boardImage.Attach(earlier);
   GameScreen screen;
   GameStateString state = ReadSettled(&screen);
-  ASSERT_EQ('X', state[10]);
+  ASSERT_TRUE(HasFlag(state, kFlagBoardFrozen));
   EXPECT_EQ(earlier, g_boardImage.GetSafeHandle());
   EXPECT_EQ(100u, g_screenBoard.size());
 }
@@ -388,4 +388,36 @@ TEST_F(GameStateTest, HeldPrimaryButtonKeepsTheLastResult) {
   SendButton(MOUSEEVENTF_LEFTUP);
   Sleep(50);
   EXPECT_FALSE(screen.LocateGameArea());
+}
+
+TEST_F(GameStateTest, AWindowReachingPastTheScreensEdgeIsReadRight) {
+  // A maximised browser's frame lies partly off the screen; so does the column right of a
+  // window and the row below it, which the capture takes too.
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  struct Case {
+    const char* what;
+    std::string size, pos;
+  } cases[] = {
+      {"the screen's size", std::to_string(w) + "x" + std::to_string(h), "0,0"},
+      {"one pixel past the left edge", "1024x768", "-1,0"},
+      {"one pixel past the top edge", "1024x768", "0,-1"},
+      {"ending at the right edge", "1024x768", std::to_string(w - 1024) + ",0"},
+      {"ending at the bottom edge", "1024x768", "0," + std::to_string(h - 768)},
+      // The game shows whole, but the box a read around the known anchor takes does not.
+      {"200 pixels past the left edge", "1024x768", "-200,0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetScreenState();
+    StartGame({"--size", c.size, "--pos", c.pos, "--board", WriteBoardFile(), "--marks", "9",
+               "--delay", "600000"});
+    GameScreen screen;
+    EXPECT_EQ(".........X..", ReadSettled(&screen));
+    EXPECT_EQ(1, g_anchorMode);
+    const POINT anchor = LoggedAnchor(game);
+    EXPECT_EQ(anchor.x, screen.AnchorX());
+    EXPECT_EQ(anchor.y, screen.AnchorY());
+    EXPECT_EQ(kBoard, FormatBoardText(g_screenBoard));
+    game.Stop();
+  }
 }

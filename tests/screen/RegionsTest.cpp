@@ -20,12 +20,18 @@ TEST(GameScreenRegions, DerivedFromTheAnchor) {
   struct Case {
     int i, left, top, right, bottom;
   } cases[] = {
-      {0, x - 130, y + 324, x - 84, y + 365}, {1, x + 220, y - 111, x + 250, y - 85},
-      {2, x + 178, y + 87, x + 228, y + 120}, {3, x + 9, y + 69, x + 88, y + 104},
-      {4, x + 137, y + 87, x + 185, y + 119}, {5, x + 98, y + 132, x + 198, y + 170},
-      {6, x - 130, y + 324, x - 84, y + 365}, {7, 0, 10, 0, 10},
-      {8, x + 291, y + 76, x + 307, y + 92},  {9, x + 50, y + 75, x + 70, y + 95},
-      {10, x + 393, y - 286, x + 407, y - 272}, {11, 0, 10, 0, 10},
+      {kFlagUnused0, x - 130, y + 324, x - 84, y + 365},
+      {kFlagGameOverMark, x + 220, y - 111, x + 250, y - 85},
+      {kFlagNoButton, x + 178, y + 87, x + 228, y + 120},
+      {kFlagPlayAgainButton, x + 9, y + 69, x + 88, y + 104},
+      {kFlagYesButton, x + 137, y + 87, x + 185, y + 119},
+      {kFlagStartGameButton, x + 98, y + 132, x + 198, y + 170},
+      {kFlagResultsButton, x - 130, y + 324, x - 84, y + 365},
+      {kFlagUnused7, 0, 10, 0, 10},
+      {kFlagYellowSide, x + 291, y + 76, x + 307, y + 92},
+      {kFlagOpponentToMove, x + 50, y + 75, x + 70, y + 95},
+      {kFlagBoardFrozen, x + 393, y - 286, x + 407, y - 272},
+      {kFlagUnused11, 0, 10, 0, 10},
   };
   for (const Case& c : cases) ExpectRect(screen.Region(c.i), c.left, c.top, c.right, c.bottom, c.i);
 }
@@ -45,6 +51,6 @@ TEST(GameScreenRegions, PopupAnchorAndValidity) {
   EXPECT_TRUE(screen.IsValid());
   screen.SetupRegions();
   // The pop-up buttons' search boxes for anchor (1, 1).
-  ExpectRect(screen.Region(3), 10, 70, 89, 105, 3);
-  ExpectRect(screen.Region(5), 99, 133, 199, 171, 5);
+  ExpectRect(screen.Region(kFlagPlayAgainButton), 10, 70, 89, 105, kFlagPlayAgainButton);
+  ExpectRect(screen.Region(kFlagStartGameButton), 99, 133, 199, 171, kFlagStartGameButton);
 }

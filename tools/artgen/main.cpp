@@ -38,10 +38,11 @@ bool WriteIfChanged(const std::string& path, const std::string& content, int* wr
   return bool(out);
 }
 
-// resource.h and glimmox.rc also hold hand-written dialogs, menus and control ids: the
-// generator rewrites the text above this line and keeps everything from it on.
+// glimmox.rc also holds the hand-written dialog and menu templates: the generator rewrites
+// the text above this line and keeps everything from it on. Their ids are written by hand in
+// resources/ControlIds.h, which resource.h includes.
 const char kKeptMarker[] =
-    "// ---- Written by hand from here on (dialogs, menus, control ids); artgen keeps it. ----";
+    "// ---- Written by hand from here on (dialogs and menus); artgen keeps it. ----";
 
 std::string WithKeptTail(const std::string& path, const std::string& generated) {
   std::ifstream in(path, std::ios::binary);
@@ -80,6 +81,8 @@ std::string ResourceHeader() {
   for (const BitmapArt& b : Bitmaps())
     o << "#define " << Padded(b.define, 24) << Padded(std::to_string(b.id), 5) << "// "
       << b.width << " x " << b.height << ", " << b.look << "\n";
+  o << "\n// Dialogs, menus and controls: written by hand.\n"
+    << "#include \"ControlIds.h\"\n";
   return o.str();
 }
 
@@ -279,8 +282,7 @@ int main(int argc, char** argv) {
     ok &= WriteIfChanged(root + "/resources/icons/" + icon.file,
                          Bytes(EncodeIcon(images, kIconClear)), &written);
   }
-  ok &= WriteIfChanged(root + "/resources/resource.h",
-                       WithKeptTail(root + "/resources/resource.h", ResourceHeader()), &written);
+  ok &= WriteIfChanged(root + "/resources/resource.h", ResourceHeader(), &written);
   ok &= WriteIfChanged(root + "/resources/glimmox.rc",
                        WithKeptTail(root + "/resources/glimmox.rc", ResourceScript()), &written);
   ok &= WriteIfChanged(root + "/resources/DigitFontData.h", DigitFontHeader(), &written);

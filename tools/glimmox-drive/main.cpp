@@ -116,11 +116,14 @@ std::string ListText(const ActionList& list) {
 }
 
 bool ShowsFinishedGame(const GameStateString& s) {
-  return s.size() >= 12 && (s[6] == 'X' || (s[10] == 'X' && s[1] == 'X'));
+  return s.size() >= kFlagCount &&
+         (HasFlag(s, kFlagResultsButton) ||
+          (HasFlag(s, kFlagBoardFrozen) && HasFlag(s, kFlagGameOverMark)));
 }
 
 bool ShowsEndScreen(const GameStateString& s) {
-  return s.size() >= 12 && (s[6] == 'X' || s[3] == 'X');
+  return s.size() >= kFlagCount &&
+         (HasFlag(s, kFlagResultsButton) || HasFlag(s, kFlagPlayAgainButton));
 }
 
 // What the assistant's statistics do with each state: a game is counted at the first
@@ -278,7 +281,7 @@ int Driver::Run() {
       searchMs = GetTickCount() - t0;
       m_screen.ReadGameState();
       list.clear();
-      if (IsHintValid(GetHint())) list.push_back(11);
+      if (IsHintValid(GetHint())) list.push_back(kActionHint);
     }
     Play(list, state, searchMs);
     std::fflush(stdout);
@@ -316,7 +319,7 @@ int main(int argc, char** argv) {
   setvbuf(stdout, nullptr, _IONBF, 0);  // a test may read the lines while it runs
   InstallGdiCounter();
   srand(options.seeded ? options.seed : static_cast<unsigned>(time(nullptr)));
-  g_emptyGameState = GameStateString(12, '.');
+  g_emptyGameState = GameStateString(kFlagCount, kFlagClear);
   int code = 0;
   {
     Driver driver(options);

@@ -108,14 +108,14 @@ void PrintRead(GameScreen& screen, const GameStateString& state) {
   // A handled pop-up is read as the game window: what its anchor (1, 1) points at is no
   // board and no number of the game. Numbers stand only where the screen shows them.
   const bool gameArea = !g_popupHandled;
-  const bool boardShown = gameArea && g_anchorMode == 1;
+  const bool boardShown = gameArea && g_anchorMode == kBoardAnchor;
   printf("board:\n%s", !boardShown || g_screenBoard.empty() ? "(none)\n"
                                                              : FormatBoardText(g_screenBoard).c_str());
   PrintNumber("small count", boardShown, g_smallCount);
   PrintNumber("yellow score", boardShown, g_yellowScore);
   PrintNumber("green score", boardShown, g_greenScore);
-  bool gameOver = state.size() > 10 && state[1] == 'X' && state[10] == 'X';
-  if (g_anchorMode == 2 || gameOver) {
+  bool gameOver = HasFlag(state, kFlagGameOverMark) && HasFlag(state, kFlagBoardFrozen);
+  if (g_anchorMode == kResultsAnchor || gameOver) {
     PrintNumber("tokens won", gameArea, gameArea ? screen.ReadTokensWon() : 0);
     PrintNumber("game score", gameArea, gameArea ? screen.ReadGameScore() : 0);
   }
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
             "[--wait-for-player] [--quiet]\n");
     return 2;
   }
-  g_emptyGameState = GameStateString(12, '.');
+  g_emptyGameState = GameStateString(kFlagCount, kFlagClear);
   GameScreen screen;
 
   GameStateString state = g_emptyGameState;

@@ -1,7 +1,7 @@
 #pragma once
 // The reference game's screen as one table: every place, picture and colour that the assistant
 // looks for, in game-window pixels. All offsets are from the anchor (ax, ay), the centre of the
-// 12 x 12 anchor patch (bitmap 157), and are measured like the assistant measures them: from the
+// 12 x 12 anchor patch (IDB_ANCHOR), and are measured like the assistant measures them: from the
 // outer top-left corner of the game window, frame included. Boxes include both ends.
 //
 // What the marks mean in this game (the assistant reads them as flags of its state string):
@@ -15,6 +15,9 @@
 // anchor, and the numbers stand at the same offsets from it as at the end of a board-mode game.
 #include <cstdint>
 
+#include "engine/GameState.h"
+#include "resources/resource.h"
+
 namespace refgame {
 
 // 0x00BBGGRR, as the assistant writes colours.
@@ -27,22 +30,6 @@ struct Box {
   bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
   Box Offset(int dx, int dy) const { return Box{left + dx, top + dy, right + dx, bottom + dy}; }
   Box Grow(int n) const { return Box{left - n, top - n, right + n, bottom + n}; }
-};
-
-// Bitmap ids of the pictures the game shows (the assistant's templates).
-enum BitmapId : int {
-  kBmpAnchor = 157,
-  kBmpStartGame = 214,
-  kBmpYes = 215,
-  kBmpPlayAgain = 216,
-  kBmpNo = 217,
-  kBmpMark8 = 220,
-  kBmpMark9 = 221,
-  kBmpMark1 = 222,
-  kBmpMark10 = 223,
-  kBmpStrip996 = 996,
-  kBmpStrip997 = 997,
-  kBmpStrip998 = 998,
 };
 
 // The whole game area around the anchor.
@@ -63,17 +50,17 @@ constexpr int kPieceRadius = 12;
 // Region marks: the region the assistant searches and where in it the game draws the mark.
 struct MarkPlace {
   int flag;
-  int bitmap;
+  int bitmap;      // an IDB_ id of resources/resource.h
   Box region;      // the assistant's search rectangle
   int left, top;   // top-left pixel of the mark
 };
 constexpr MarkPlace kMarks[] = {
-    {8, kBmpMark8, {291, 76, 307, 92}, 295, 80},
-    {9, kBmpMark9, {50, 75, 70, 95}, 55, 80},
-    {10, kBmpMark10, {393, -286, 407, -272}, 397, -282},
+    {kFlagYellowSide, IDB_REGION8_MARK, {291, 76, 307, 92}, 295, 80},
+    {kFlagOpponentToMove, IDB_REGION9_MARK, {50, 75, 70, 95}, 55, 80},
+    {kFlagBoardFrozen, IDB_REGION10_MARK, {393, -286, 407, -272}, 397, -282},
     // Region 1 lies over cells (6, 6) and (7, 6): the mark sits at the region's right edge,
     // across the gap between the two cells' colour-sample boxes, so it reads as no marker.
-    {1, kBmpMark1, {220, -111, 250, -85}, 236, -106},
+    {kFlagGameOverMark, IDB_REGION1_MARK, {220, -111, 250, -85}, 236, -106},
 };
 
 // Numbers: rectangle, font and colours as the assistant reads them.
@@ -115,10 +102,10 @@ struct PopupButton {
   int left, top;   // top-left pixel of the template
   Box face;        // the pressable face
 };
-constexpr PopupButton kPlayAgainButton{kBmpPlayAgain, {10, 70, 89, 105}, 22, 82, {12, 72, 86, 101}};
-constexpr PopupButton kStartGameButton{kBmpStartGame, {99, 133, 199, 171}, 119, 147, {110, 136, 188, 166}};
-constexpr PopupButton kYesButton{kBmpYes, {138, 88, 186, 120}, 150, 99, {142, 89, 178, 117}};
-constexpr PopupButton kNoButton{kBmpNo, {179, 88, 229, 121}, 200, 100, {190, 90, 226, 118}};
+constexpr PopupButton kPlayAgainButton{IDB_PLAY_AGAIN, {10, 70, 89, 105}, 22, 82, {12, 72, 86, 101}};
+constexpr PopupButton kStartGameButton{IDB_START_GAME, {99, 133, 199, 171}, 119, 147, {110, 136, 188, 166}};
+constexpr PopupButton kYesButton{IDB_YES, {138, 88, 186, 120}, 150, 99, {142, 89, 178, 117}};
+constexpr PopupButton kNoButton{IDB_NO, {179, 88, 229, 121}, 200, 100, {190, 90, 226, 118}};
 constexpr int kPopupWidth = 300;
 constexpr int kPopupHeight = 200;
 

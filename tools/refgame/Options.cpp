@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "Layout.h"
+
 namespace refgame {
 namespace {
 
@@ -26,6 +28,13 @@ bool ToScreen(const std::string& text, Screen* out) {
       return true;
     }
   }
+  return false;
+}
+
+// The flags the game has a mark for.
+bool IsMarkFlag(int flag) {
+  for (const MarkPlace& mark : kMarks)
+    if (mark.flag == flag) return true;
   return false;
 }
 
@@ -135,7 +144,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options* out, std::strin
       o.forceMarks = true;
       for (const std::string& part : SplitCommas(v == "none" ? std::string() : v)) {
         int m = 0;
-        if (!ToInt(part, 0, 11, &m) || (m != 1 && m != 8 && m != 9 && m != 10)) ok = false;
+        if (!ToInt(part, 0, kFlagCount - 1, &m) || !IsMarkFlag(m)) ok = false;
         else o.marks.push_back(m);
       }
     } else if (name == "--bmp") {

@@ -90,7 +90,8 @@ void PaintScene(const Scene& scene, const Pictures& pictures, Frame* frame) {
     PaintNumber(kGameScore, a, scene.gameScore, kGameScore.text, frame);
     PaintNumber(kTokensWon, a, scene.tokens, scene.greenTokens ? kTokenGreen : kTokenYellow, frame);
     int strip = scene.strip;
-    int w = strip == kBmpStrip997 ? 6 : 7, h = strip == kBmpStrip998 ? 23 : 25;
+    int w = strip == IDB_RESULTS_STRIP_997 ? 6 : 7;
+    int h = strip == IDB_RESULTS_STRIP_998 ? 23 : 25;
     if (const Image* image = pictures.Find(strip)) {
       w = image->width;
       h = image->height;
@@ -104,7 +105,7 @@ void PaintScene(const Scene& scene, const Pictures& pictures, Frame* frame) {
 
   frame->Fill(kGamePanel.Offset(a.x, a.y), kGamePanelColour);
   PaintBoard(scene, frame);
-  DrawPicture(pictures, kBmpAnchor, a.x + kAnchorPatch.left, a.y + kAnchorPatch.top, 12, 12,
+  DrawPicture(pictures, IDB_ANCHOR, a.x + kAnchorPatch.left, a.y + kAnchorPatch.top, 12, 12,
               frame);
   for (const MarkPlace& m : kMarks) {
     if (!scene.marks[m.flag]) continue;

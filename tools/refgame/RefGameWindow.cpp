@@ -289,9 +289,9 @@ Scene RefGameWindow::BuildScene() const {
   if (m_options.forceMarks) {
     for (int m : m_options.marks) s.marks[m] = true;
   } else {
-    s.marks[8] = m_model.PlayerSide() == 2;
-    s.marks[9] = !over && !m_model.PlayerToMove();
-    s.marks[10] = s.marks[1] = over;
+    s.marks[kFlagYellowSide] = m_model.PlayerSide() == 2;
+    s.marks[kFlagOpponentToMove] = !over && !m_model.PlayerToMove();
+    s.marks[kFlagBoardFrozen] = s.marks[kFlagGameOverMark] = over;
   }
   auto shown = [](int forced, int value) { return forced >= 0 ? forced : value > 999 ? 999 : value; };
   s.smallCount = m_options.smallCount;

@@ -13,12 +13,12 @@ struct Scene {
   Screen screen = Screen::Board;
   Point anchor{0, 0};  // board anchor, or the results strip's centre
   Board board;         // 100 cells (board and game-over screens)
-  bool marks[11] = {};  // region marks shown: indices 1, 8, 9, 10
+  bool marks[kFlagCount] = {};  // the marks shown, by the flag each sets (kMarks)
   int smallCount = 3;
   int yellowScore = 0, greenScore = 0;
   int tokens = 0, gameScore = 0;  // end of the game
   bool greenTokens = false;
-  int strip = kBmpStrip998;
+  int strip = IDB_RESULTS_STRIP_998;
   int playerSide = 1;
   bool playerToMove = true;
 };

@@ -33,9 +33,10 @@ Image ImageFromBitmap(HBITMAP bitmap) {
 }
 
 int LoadGamePictures(HINSTANCE module, Pictures* out) {
-  static const int ids[] = {kBmpAnchor,   kBmpStartGame, kBmpYes,      kBmpPlayAgain,
-                            kBmpNo,       kBmpMark8,     kBmpMark9,    kBmpMark1,
-                            kBmpMark10,   kBmpStrip996,  kBmpStrip997, kBmpStrip998};
+  static const int ids[] = {IDB_ANCHOR,           IDB_START_GAME,        IDB_YES,
+                            IDB_PLAY_AGAIN,       IDB_NO,                IDB_REGION8_MARK,
+                            IDB_REGION9_MARK,     IDB_REGION1_MARK,      IDB_REGION10_MARK,
+                            IDB_RESULTS_STRIP_996, IDB_RESULTS_STRIP_997, IDB_RESULTS_STRIP_998};
   int missing = 0;
   for (int id : ids) {
     HBITMAP bitmap = static_cast<HBITMAP>(
