@@ -1,7 +1,7 @@
 // GameScreen: the numbers the game shows around the anchor.
 #include "screen/GameScreen.h"
 
-#include "ScreenLayout.h"
+#include "screen/ScreenLayout.h"
 
 int32_t GameScreen::ReadNumber(const NumberLayout& number, COLORREF textColor) {
   m_textRecog.Init(m_gameWindow, m_anchorX, m_anchorY, number.font);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "Layout.h"
+#include "tools/refgame/Layout.h"
 
 namespace refgame {
 namespace {
