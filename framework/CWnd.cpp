@@ -235,9 +235,10 @@ bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
   if (message == WM_COMMAND) {
     if (OnCmdMsg(wParam, lParam, result))
       return true;
-    // Commands no window takes go on to the application object.
+    // Commands a top-level window does not take go on to the application
+    // object; a control's inner notifications stay with the control.
     CWinApp* app = AfxGetApp();
-    return app != nullptr && app->OnCmdMsg(wParam, lParam, result);
+    return app != nullptr && (GetStyle() & WS_CHILD) == 0 && app->OnCmdMsg(wParam, lParam, result);
   }
   if (message == WM_DRAWITEM) {
     // Owner-drawn controls draw themselves: the parent hands the message back.
