@@ -1,6 +1,6 @@
 #pragma once
 // Bitmap handle owned through CGdiObject.
-#include "CGdiObject.h"
+#include "framework/CGdiObject.h"
 
 class CDC;
 
@@ -8,14 +8,16 @@ class CBitmap : public CGdiObject {
 public:
   CBitmap() = default;
 
-  // Bitmap resource of this program's module; false when there is none.
+  // Bitmap resource of this program's module; false when there is none or
+  // when a bitmap is already held (nothing is loaded then).
   bool LoadBitmap(UINT resourceId);
   bool LoadBitmap(const char* resourceName);
+  // False, creating nothing, when a bitmap is already held.
   bool CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
   bool CreateCompatibleBitmap(CDC* dc, int width, int height);
   // GetObjectA with a BITMAP: bytes written, 0 without a handle.
   int GetBitmap(BITMAP* bitmap) const;
 
-  HBITMAP GetSafeHandle() const { return static_cast<HBITMAP>(m_hObject); }
-  operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
+  HBITMAP GetSafeHandle() const { return static_cast<HBITMAP>(CGdiObject::GetSafeHandle()); }
+  operator HBITMAP() const { return GetSafeHandle(); }
 };

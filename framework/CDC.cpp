@@ -1,6 +1,9 @@
-#include "CDC.h"
+#include "framework/CDC.h"
 
-#include "CBitmap.h"
+#include "framework/CBitmap.h"
+#include "framework/CString.h"
+
+const CRuntimeClass CDC::classCDC = {"CDC", nullptr};
 
 CDC::~CDC() {
   DeleteDC();
@@ -10,16 +13,20 @@ bool CDC::Attach(HDC dc) {
   if (dc == nullptr || m_hDC != nullptr)
     return false;
   m_hDC = dc;
+  m_hAttribDC = dc;
   return true;
 }
 
 HDC CDC::Detach() {
   HDC dc = m_hDC;
   m_hDC = nullptr;
+  m_hAttribDC = nullptr;
   return dc;
 }
 
 bool CDC::CreateCompatibleDC(CDC* dc) {
+  if (m_hDC != nullptr)
+    return false;
   return Attach(::CreateCompatibleDC(dc ? dc->m_hDC : nullptr));
 }
 
@@ -30,11 +37,11 @@ bool CDC::DeleteDC() {
 }
 
 HBITMAP CDC::SelectObject(CBitmap* bitmap) {
-  return static_cast<HBITMAP>(::SelectObject(m_hDC, bitmap ? bitmap->m_hObject : nullptr));
+  return static_cast<HBITMAP>(::SelectObject(m_hDC, bitmap ? bitmap->GetSafeHandle() : nullptr));
 }
 
 HGDIOBJ CDC::SelectObject(CGdiObject* object) {
-  return ::SelectObject(m_hDC, object ? object->m_hObject : nullptr);
+  return ::SelectObject(m_hDC, object ? object->GetSafeHandle() : nullptr);
 }
 
 bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop) {
@@ -52,4 +59,8 @@ void CDC::FillSolidRect(int x, int y, int width, int height, COLORREF color) {
   RECT rect = {x, y, x + width, y + height};
   ::ExtTextOutA(m_hDC, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
   ::SetBkColor(m_hDC, old);
+}
+
+int CDC::DrawText(const CString& text, RECT* rect, UINT format) {
+  return ::DrawTextA(m_hDC, text, text.GetLength(), rect, format);
 }

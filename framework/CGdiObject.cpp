@@ -1,4 +1,4 @@
-#include "CGdiObject.h"
+#include "framework/CGdiObject.h"
 
 bool CGdiObject::Attach(HGDIOBJ object) {
   if (object == nullptr || m_hObject != nullptr)

@@ -1,6 +1,9 @@
 #pragma once
 // Owner of one GDI object handle (bitmap, pen, brush, font, palette).
 // The destructor deletes the object it still holds; Detach hands it back.
+// An object that already holds a handle refuses a second one (Attach and the
+// Create.../Load... wrappers of the derived classes return false and create
+// nothing), so a held handle is never dropped.
 #include <windows.h>
 
 class CGdiObject {
@@ -21,5 +24,6 @@ public:
   // GetObjectA on the handle: bytes written, 0 without a handle.
   int GetObject(int count, void* buffer) const;
 
+private:
   HGDIOBJ m_hObject = nullptr;
 };

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "framework/CMemoryDC.h"
+#include "framework/CScopedSelect.h"
 #include "imaging/DirectBits.h"
 
 HBITMAP g_windowCapture = nullptr;
@@ -166,7 +168,7 @@ bool CaptureFromWindowDC(HWND window, int x1, int y1, int x2, int y2, HBITMAP* o
     return false;
   bool copied = false;
   if (w > 0 && h > 0) {
-    HDC memory = ::CreateCompatibleDC(dc);
+    CMemoryDC memory(dc);
     // On a true-colour screen the grab is a section of the screen's depth: the
     // same pixels as a compatible bitmap, but every crop and count that follows
     // can read them without a device context.
@@ -177,13 +179,10 @@ bool CaptureFromWindowDC(HWND window, int x1, int y1, int x2, int y2, HBITMAP* o
       *out = CreateSection(w, h, depth, &rows, &stride);
     if (*out == nullptr)
       *out = ::CreateCompatibleBitmap(dc, w, h);
-    if (memory != nullptr && *out != nullptr) {
-      HGDIOBJ old = ::SelectObject(memory, *out);
+    if (memory.GetSafeHdc() != nullptr && *out != nullptr) {
+      CScopedSelect selected(memory, *out);
       copied = ::BitBlt(memory, 0, 0, w, h, dc, x1, y1, SRCCOPY) != FALSE;
-      ::SelectObject(memory, old);
     }
-    if (memory != nullptr)
-      ::DeleteDC(memory);
   }
   if (outline)
     DrawRectOutline(dc, x1, y1, x2, y2, g_greenPen);
@@ -231,11 +230,11 @@ bool CropBitmap(HBITMAP source, int x1, int y1, int x2, int y2, HBITMAP* out) {
   }
 
   BITMAP bm = {};
-  HDC src = ::CreateCompatibleDC(nullptr);
-  HGDIOBJ oldSource = nullptr;
-  if (src != nullptr && source != nullptr && ::GetObjectA(source, sizeof(bm), &bm) != 0)
-    oldSource = ::SelectObject(src, source);
-  bool haveSource = oldSource != nullptr;
+  CMemoryDC src(nullptr);
+  const bool readable = src.GetSafeHdc() != nullptr && source != nullptr &&
+                        ::GetObjectA(source, sizeof(bm), &bm) != 0;
+  CScopedSelect sourceSelected(src, readable ? source : nullptr);
+  bool haveSource = sourceSelected.IsSelected();
 
   HBITMAP bitmap = nullptr;
   if (haveSource) {
@@ -248,32 +247,27 @@ bool CropBitmap(HBITMAP source, int x1, int y1, int x2, int y2, HBITMAP* out) {
       ::ReleaseDC(nullptr, screen);
     }
   }
-  HDC dst = bitmap != nullptr ? ::CreateCompatibleDC(src) : nullptr;
-  if (dst != nullptr) {
-    HGDIOBJ oldTarget = ::SelectObject(dst, bitmap);
-    // Intersection of the rectangle with the source, in source coordinates.
-    int64_t ix1 = x1 > 0 ? x1 : 0;
-    int64_t iy1 = y1 > 0 ? y1 : 0;
-    int64_t ix2 = haveSource ? (int64_t(x2) < bm.bmWidth - 1 ? x2 : bm.bmWidth - 1) : -1;
-    int64_t iy2 = haveSource ? (int64_t(y2) < bm.bmHeight - 1 ? y2 : bm.bmHeight - 1) : -1;
-    bool covered = haveSource && ix1 == x1 && iy1 == y1 && ix2 == x2 && iy2 == y2;
-    if (!covered) {
-      HBRUSH brush = ::CreateSolidBrush(kCropOutsideColor);
-      RECT all = {0, 0, w, h};
-      ::FillRect(dst, &all, brush);
-      ::DeleteObject(brush);
+  if (bitmap != nullptr) {
+    CMemoryDC dst(src, bitmap);
+    if (dst.IsSelected()) {
+      // Intersection of the rectangle with the source, in source coordinates.
+      int64_t ix1 = x1 > 0 ? x1 : 0;
+      int64_t iy1 = y1 > 0 ? y1 : 0;
+      int64_t ix2 = haveSource ? (int64_t(x2) < bm.bmWidth - 1 ? x2 : bm.bmWidth - 1) : -1;
+      int64_t iy2 = haveSource ? (int64_t(y2) < bm.bmHeight - 1 ? y2 : bm.bmHeight - 1) : -1;
+      bool covered = haveSource && ix1 == x1 && iy1 == y1 && ix2 == x2 && iy2 == y2;
+      if (!covered) {
+        HBRUSH brush = ::CreateSolidBrush(kCropOutsideColor);
+        RECT all = {0, 0, w, h};
+        ::FillRect(dst, &all, brush);
+        ::DeleteObject(brush);
+      }
+      if (haveSource && ix1 <= ix2 && iy1 <= iy2) {
+        ::BitBlt(dst, static_cast<int>(ix1 - x1), static_cast<int>(iy1 - y1), static_cast<int>(ix2 - ix1 + 1),
+                 static_cast<int>(iy2 - iy1 + 1), src, static_cast<int>(ix1), static_cast<int>(iy1), SRCCOPY);
+      }
     }
-    if (haveSource && ix1 <= ix2 && iy1 <= iy2) {
-      ::BitBlt(dst, static_cast<int>(ix1 - x1), static_cast<int>(iy1 - y1), static_cast<int>(ix2 - ix1 + 1),
-               static_cast<int>(iy2 - iy1 + 1), src, static_cast<int>(ix1), static_cast<int>(iy1), SRCCOPY);
-    }
-    ::SelectObject(dst, oldTarget);
-    ::DeleteDC(dst);
   }
-  if (haveSource)
-    ::SelectObject(src, oldSource);
-  if (src != nullptr)
-    ::DeleteDC(src);
   *out = bitmap;
   return true;
 }
@@ -293,9 +287,7 @@ bool GetBitmapSize(HBITMAP bitmap, int* width, int* height) {
 }
 
 void DrawRectOutline(HDC dc, int x1, int y1, int x2, int y2, HPEN pen) {
-  HGDIOBJ old = ::SelectObject(dc, pen);
+  CScopedSelect selected(dc, pen);
   POINT points[5] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
   ::Polyline(dc, points, 5);
-  if (old != nullptr)
-    ::SelectObject(dc, old);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "framework/CMemoryDC.h"
 #include "imaging/DibImageBmp.h"
 #include "imaging/DibStdioFile.h"
 #include "imaging/DirectBits.h"
@@ -161,13 +162,11 @@ HBITMAP DibImage::MakeBitmap(HDC dc) {
   const BITMAPINFO* info = reinterpret_cast<const BITMAPINFO*>(m_block);
   if (dc != nullptr)
     return ::CreateDIBitmap(dc, &info->bmiHeader, CBM_INIT, m_firstRow, info, DIB_RGB_COLORS);
-  HDC memory = ::CreateCompatibleDC(nullptr);
+  CMemoryDC memory(nullptr);
   void* bits = nullptr;
   HBITMAP section = ::CreateDIBSection(memory, info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (section != nullptr && bits != nullptr)
     std::memcpy(bits, m_firstRow, m_header.biSizeImage);
-  if (memory != nullptr)
-    ::DeleteDC(memory);
   return section;
 }
 

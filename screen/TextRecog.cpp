@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/CMemoryDC.h"
 #include "imaging/BitmapFile.h"
 #include "imaging/Capture.h"
 #include "imaging/DibImage.h"
@@ -28,27 +29,6 @@ bool ColumnIsEmpty(HDC dc, int column, int height, COLORREF textColor) {
   return true;
 }
 
-// A memory context holding the bitmap for one column scan; the context is deleted
-// (not released) so a scan leaves no GDI object behind.
-class SelectedBitmap {
-public:
-  explicit SelectedBitmap(HBITMAP bitmap) : m_dc(CreateCompatibleDC(nullptr)) {
-    if (m_dc) m_old = SelectObject(m_dc, bitmap);
-  }
-  ~SelectedBitmap() {
-    if (!m_dc) return;
-    SelectObject(m_dc, m_old);
-    DeleteDC(m_dc);
-  }
-  SelectedBitmap(const SelectedBitmap&) = delete;
-  SelectedBitmap& operator=(const SelectedBitmap&) = delete;
-  HDC dc() const { return m_dc; }
-
-private:
-  HDC m_dc;
-  HGDIOBJ m_old = nullptr;
-};
-
 std::string LearningPrefix() {
   char module[260] = {0};
   DWORD n = GetModuleFileNameA(nullptr, module, sizeof(module));
@@ -71,11 +51,11 @@ int TextRecog::NextGlyphStart(HBITMAP twoColor, const RECT& region, int firstCol
                               COLORREF textColor) {
   int width = region.right - region.left + 1;
   int height = region.bottom - region.top + 1;
-  SelectedBitmap selected(twoColor);
-  if (!selected.dc()) return -1;
+  CMemoryDC selected(nullptr, twoColor);
+  if (!selected.GetSafeHdc()) return -1;
   bool armed = false;
   for (int column = firstColumn < 0 ? 0 : firstColumn; column < width; ++column) {
-    bool empty = ColumnIsEmpty(selected.dc(), column, height, textColor);
+    bool empty = ColumnIsEmpty(selected.GetSafeHdc(), column, height, textColor);
     if (!armed) {
       armed = empty;
     } else if (!empty) {
@@ -89,10 +69,10 @@ int TextRecog::NextEmptyColumn(HBITMAP twoColor, const RECT& region, int firstCo
                                COLORREF textColor) {
   int width = region.right - region.left + 1;
   int height = region.bottom - region.top + 1;
-  SelectedBitmap selected(twoColor);
-  if (!selected.dc()) return -1;
+  CMemoryDC selected(nullptr, twoColor);
+  if (!selected.GetSafeHdc()) return -1;
   for (int column = firstColumn < 0 ? 0 : firstColumn; column < width; ++column) {
-    if (ColumnIsEmpty(selected.dc(), column, height, textColor)) return column;
+    if (ColumnIsEmpty(selected.GetSafeHdc(), column, height, textColor)) return column;
   }
   return -1;
 }

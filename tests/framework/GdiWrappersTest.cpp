@@ -2,6 +2,11 @@
 
 #include "framework/CBitmap.h"
 #include "framework/CDC.h"
+#include "framework/CFont.h"
+#include "framework/CMemoryDC.h"
+#include "framework/CScopedSelect.h"
+#include "tests/framework/TestDialogIds.h"
+#include "tools/glimmox-drive/GdiCounter.h"
 
 namespace {
 
@@ -33,7 +38,7 @@ TEST(CGdiObject, OwnsItsHandleUntilDetached) {
 
 TEST(CBitmap, CreatesLoadsAndReportsItsSize) {
   CBitmap bitmap;
-  EXPECT_FALSE(bitmap.LoadBitmap(6u));  // this program has no bitmap resource
+  EXPECT_FALSE(bitmap.LoadBitmap(6u));  // no bitmap resource of that id
   EXPECT_EQ(bitmap.GetSafeHandle(), nullptr);
   BITMAP bm = {};
   EXPECT_EQ(bitmap.GetBitmap(&bm), 0);
@@ -90,6 +95,90 @@ TEST(CDC, MemoryContextDrawsAndIsDeletedWithTheObject) {
   }
   EXPECT_FALSE(IsLive(handle));
   EXPECT_TRUE(IsLive(bitmap));
+}
+
+// Attach and every Create/Load wrapper refuse a second handle and create nothing.
+TEST(GdiObjects, HeldHandleIsNeverDropped) {
+  ASSERT_TRUE(InstallGdiCounter());
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.LoadBitmap(UINT(IDB_TEST_TINY)));
+  HBITMAP held = bitmap;
+  CFont font;
+  LOGFONTA logFont = {};
+  logFont.lfHeight = -13;
+  ASSERT_TRUE(font.CreateFontIndirect(&logFont));
+  HFONT heldFont = font;
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  HDC heldDc = dc;
+  CDC screen;
+  screen.Attach(::GetDC(nullptr));
+  CBitmap other;
+  ASSERT_TRUE(other.CreateBitmap(1, 1, 1, 1, nullptr));
+
+  const GdiCounts before = GetGdiCounts();
+  EXPECT_FALSE(bitmap.LoadBitmap(UINT(IDB_TEST_TINY)));
+  EXPECT_FALSE(bitmap.LoadBitmap(MAKEINTRESOURCEA(IDB_TEST_TINY)));
+  EXPECT_FALSE(bitmap.CreateBitmap(2, 2, 1, 1, nullptr));
+  EXPECT_FALSE(bitmap.CreateCompatibleBitmap(&screen, 2, 2));
+  EXPECT_FALSE(bitmap.Attach(other));
+  EXPECT_FALSE(font.CreateFontIndirect(&logFont));
+  EXPECT_FALSE(font.CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial"));
+  EXPECT_FALSE(dc.CreateCompatibleDC(&screen));
+  EXPECT_FALSE(dc.Attach(screen));
+  const GdiCounts after = GetGdiCounts();
+
+  EXPECT_EQ(after.created, before.created);
+  EXPECT_EQ(bitmap.GetSafeHandle(), held);
+  EXPECT_EQ(font.GetSafeHandle(), heldFont);
+  EXPECT_EQ(dc.GetSafeHdc(), heldDc);
+  EXPECT_TRUE(IsLive(other));
+  ::ReleaseDC(nullptr, screen.Detach());
+}
+
+TEST(CScopedSelect, PutsThePreviousObjectBack) {
+  CMemoryDC dc(nullptr);
+  ASSERT_NE(dc.GetSafeHdc(), nullptr);
+  HGDIOBJ stockPen = ::GetCurrentObject(dc, OBJ_PEN);
+  HPEN pen = ::CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
+  {
+    CScopedSelect selected(dc, pen);
+    EXPECT_TRUE(selected.IsSelected());
+    EXPECT_EQ(selected.GetPrevious(), stockPen);
+    EXPECT_EQ(::GetCurrentObject(dc, OBJ_PEN), pen);
+  }
+  EXPECT_EQ(::GetCurrentObject(dc, OBJ_PEN), stockPen);
+  {
+    CScopedSelect nothing(dc, nullptr);
+    CScopedSelect noContext(nullptr, pen);
+    EXPECT_FALSE(nothing.IsSelected());
+    EXPECT_FALSE(noContext.IsSelected());
+  }
+  EXPECT_EQ(::GetCurrentObject(dc, OBJ_PEN), stockPen);
+  EXPECT_TRUE(::DeleteObject(pen));
+}
+
+TEST(CMemoryDC, HoldsTheBitmapForItsScopeThenDeletesTheContext) {
+  ASSERT_TRUE(InstallGdiCounter());
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateBitmap(3, 3, 1, 32, nullptr));
+  const GdiCounts before = GetGdiCounts();
+  HDC handle = nullptr;
+  {
+    CMemoryDC dc(nullptr, bitmap);
+    handle = dc;
+    EXPECT_TRUE(dc.IsSelected());
+    EXPECT_EQ(::GetCurrentObject(dc, OBJ_BITMAP), bitmap.GetSafeHandle());
+    dc.FillSolidRect(0, 0, 3, 3, RGB(9, 8, 7));
+    EXPECT_EQ(dc.GetPixel(2, 2), RGB(9, 8, 7));
+  }
+  EXPECT_EQ(::GetObjectType(handle), 0u);
+  const GdiCounts after = GetGdiCounts();
+  EXPECT_EQ(after.created - before.created, 1u);
+  EXPECT_EQ(after.live, before.live);
+  // The bitmap is free again for another context.
+  CMemoryDC again(nullptr, bitmap);
+  EXPECT_TRUE(again.IsSelected());
 }
 
 }  // namespace
