@@ -222,7 +222,9 @@ protected:
     std::ofstream(path_, std::ios::binary) << bytes;
   }
   void TearDown() override { std::remove(path_.c_str()); }
-  const std::string path_ = testing::TempDir() + "ticker-read-test.txt";
+  // Tests may run side by side: a file of each test's own.
+  const std::string path_ = testing::TempDir() + "ticker-read-" +
+                            testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 TEST_F(ReadTickerFileTest, RawBytesUpToTheFirstNul) {
