@@ -324,13 +324,14 @@ TEST_F(TickerThreadTest, StopLetsGoOfAStalledDownload) {
   ticker->Stop(1000);
   EXPECT_LT(GetTickCount() - begin, 5000u);
   ticker->~StatusBarTicker();
-  std::memset(storage, 0xA5, sizeof(storage));
+  unsigned char destroyed[sizeof(storage)];
+  std::memcpy(destroyed, storage, sizeof(storage));
 
   // The download goes on once the server lets go; whatever the thread then finds, it must not
   // write into the destroyed object.
   server_.ReleaseStalled();
   ASSERT_TRUE(PumpUntil([] { return g_ended > 0; }, 120000));
-  for (unsigned char byte : storage) ASSERT_EQ(byte, 0xA5);
+  EXPECT_EQ(std::memcmp(storage, destroyed, sizeof(storage)), 0);
   EXPECT_EQ(parent.Ticker(), nullptr);
 }
 
