@@ -179,7 +179,7 @@ TEST_F(TickerThreadTest, ShowsTheTextOverTheStatusControlUntilItExpires) {
   EXPECT_EQ(RunToEnd(ticker), 0u);
   EXPECT_EQ(parent.Ticker(), nullptr);
   EXPECT_EQ(ticker.lastError, "");
-  EXPECT_EQ(server_.WaitForRequests(1, 0), true);
+  EXPECT_TRUE(server_.WaitForRequests(1, 0));
   EXPECT_EQ(ReadFile(userFile), "the user's own");
   std::remove(userFile);
   EXPECT_EQ(CountTempFiles(), tempFiles);
