@@ -14,7 +14,6 @@
 #include "screen/AppSettings.h"
 #include "screen/GameScreen.h"
 #include "screen/ScreenState.h"
-#include "screen/WindowFinder.h"
 
 using namespace refgame;
 using namespace edges;
@@ -35,29 +34,13 @@ const char* const kPlayBoard =
     ".Y...G....\n"
     "M........Y\n";
 
-// Screen reading starts afresh, as in a new process.
-void ResetScreenState() {
-  g_lockedGameWindow = nullptr;
-  g_mainWindow = nullptr;
-  g_anchorMode = 0;
-  g_areaFound = false;
-  g_searchSector = 0;
-  g_previousGameWindow = nullptr;
-  g_previousWindowRect = RECT{0, 0, 0, 0};
-  g_browserZoomPending = false;
-  g_emptyGameState = GameStateString(12, '.');
-  g_screenBoard.clear();
-  g_allowJoiningPlayer = true;
-  g_playRobotForMissing = true;
-}
-
 class EdgeLocate : public ::testing::Test {
 protected:
   explicit EdgeLocate(const char* className = "GlimmoxEdgeLocate")
       : picture(kFrameWidth, kFrameHeight, 0),
         window(className, "edge locate", kWindowX, kWindowY, kFrameWidth, kFrameHeight) {}
-  void SetUp() override { ResetScreenState(); }
-  void TearDown() override { ResetScreenState(); }
+  void SetUp() override { ResetScreenReading(); }
+  void TearDown() override { ResetScreenReading(); }
 
   void Show(const Frame& frame) {
     DrawFrame(frame, &picture);
@@ -93,7 +76,7 @@ TEST_F(EdgeLocate, AnchorAndStripsAtTheirTolerance) {
   };
   for (const Case& c : cases) {
     for (int past : {0, 1}) {
-      ResetScreenState();
+      ResetScreenReading();
       Scene scene = c.scene;
       const int shift = c.tolerance + past;
       for (int& s : scene.looks.Of(c.item).shift) s = shift;
@@ -125,7 +108,7 @@ TEST_F(EdgeLocate, TheBoxRoundTheLastHit) {
                         {0, 20, true},  {0, 21, false},  {0, -19, true}, {0, -20, false},
                         {20, 20, true}, {-19, -19, true}};
   for (const Case& c : cases) {
-    ResetScreenState();
+    ResetScreenReading();
     Scene scene = BoardScene(kPlayBoard);
     Show(PaintFrame(scene));
     GameScreen screen;
@@ -183,7 +166,7 @@ TEST_F(EdgeLocate, SectorsAtTheirEdges) {
   const Image* patch = GamePictures().Find(kBmpAnchor);
   ASSERT_NE(nullptr, patch);
   for (const Case& c : cases) {
-    ResetScreenState();
+    ResetScreenReading();
     Frame frame(kFrameWidth, kFrameHeight, kPageColour);
     for (const Point& p : c.patches) frame.Draw(*patch, p.x, p.y);
     Show(frame);
@@ -200,7 +183,7 @@ TEST_F(EdgeLocate, AnyChangeOfTheWindowSizeLosesTheAnchor) {
     int dw, dh;
   };
   for (const Case& c : {Case{1, 0}, Case{0, 1}, Case{0, -1}, Case{-1, 0}}) {
-    ResetScreenState();
+    ResetScreenReading();
     SetWindowPos(window.hwnd(), nullptr, 0, 0, kFrameWidth, kFrameHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     Show(PaintFrame(BoardScene(kPlayBoard)));
@@ -356,7 +339,7 @@ TEST_F(EdgeLocate, EveryScreenReadsWithEveryItemAtTheEdgeOfItsTolerance) {
     ASSERT_TRUE(ParseLook(lookText, &looks, &error)) << error;
     for (const ScreenCase& c : screens) {
       SCOPED_TRACE(std::string(c.name) + ", " + lookText);
-      ResetScreenState();
+      ResetScreenReading();
       g_allowJoiningPlayer = c.allowJoining;
       Scene scene = c.scene;
       scene.looks = looks;

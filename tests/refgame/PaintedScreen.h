@@ -38,6 +38,9 @@ void InstallFrame(const refgame::Frame& frame);
 // Any window but the desktop: the reader then crops g_windowCapture.
 HWND GameWindowStandIn();
 
+// Screen reading starts afresh, as in a new process (the pop-up settings on).
+void ResetScreenReading();
+
 // Top-left corner and size of a template as the game draws it.
 struct Placed {
   int left, top, width, height;
