@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "PaintedScreen.h"
-#include "TestWindow.h"
 #include "engine/BoardText.h"
-#include "screen/AppSettings.h"
 #include "screen/GameScreen.h"
 #include "screen/ScreenState.h"
+#include "settings/Settings.h"
+#include "tests/common/TestWindow.h"
+#include "tests/refgame/PaintedScreen.h"
 
 using namespace refgame;
 using namespace edges;
@@ -70,9 +70,9 @@ TEST_F(EdgeLocate, AnchorAndStripsAtTheirTolerance) {
   };
   const Case cases[] = {
       {"anchor", BoardScene(kPlayBoard), Item::Anchor, 25, 1},
-      {"strip 998", ResultsScene(kBmpStrip998), Item::Strip, 35, 2},
-      {"strip 997", ResultsScene(kBmpStrip997), Item::Strip, 35, 2},
-      {"strip 996", ResultsScene(kBmpStrip996), Item::Strip, 35, 2},
+      {"strip 998", ResultsScene(IDB_RESULTS_STRIP_998), Item::Strip, 35, 2},
+      {"strip 997", ResultsScene(IDB_RESULTS_STRIP_997), Item::Strip, 35, 2},
+      {"strip 996", ResultsScene(IDB_RESULTS_STRIP_996), Item::Strip, 35, 2},
   };
   for (const Case& c : cases) {
     for (int past : {0, 1}) {
@@ -163,7 +163,7 @@ TEST_F(EdgeLocate, SectorsAtTheirEdges) {
       {"past sector 5's left edge", {{295, 500}, {269, 295}}, 5, {301, 506}},
       {"sector 6 across the middle row", {{500, 295}}, 6, {506, 301}},
   };
-  const Image* patch = GamePictures().Find(kBmpAnchor);
+  const Image* patch = GamePictures().Find(IDB_ANCHOR);
   ASSERT_NE(nullptr, patch);
   for (const Case& c : cases) {
     ResetScreenReading();
@@ -318,19 +318,19 @@ TEST_F(EdgeLocate, EveryScreenReadsWithEveryItemAtTheEdgeOfItsTolerance) {
        Screen::Board, true, "........XX..", 1, 1, -1, -1},
       {"game over", WithMarks(Over(BoardScene(kPlayBoard)), {1, 10}, 1, false), Screen::Board, true,
        ".X........X.", 1, -1, 45, 2568},
-      {"results 998", ResultsScene(kBmpStrip998), Screen::Board, true, "......X.....", 2, 0, 36,
+      {"results 998", ResultsScene(IDB_RESULTS_STRIP_998), Screen::Board, true, "......X.....", 2, 0, 36,
        4100},
-      {"results 997, green tokens", GreenTokens(ResultsScene(kBmpStrip997)), Screen::Board, true,
+      {"results 997, green tokens", GreenTokens(ResultsScene(IDB_RESULTS_STRIP_997)), Screen::Board, true,
        "......X.....", 2, 0, 36, 4100},
-      {"results 996", ResultsScene(kBmpStrip996), Screen::Board, true, "......X.....", 2, 0, 36,
+      {"results 996", ResultsScene(IDB_RESULTS_STRIP_996), Screen::Board, true, "......X.....", 2, 0, 36,
        4100},
-      {"play again", ResultsScene(kBmpStrip998), Screen::PlayAgain, true, "...X........", 2, 0,
+      {"play again", ResultsScene(IDB_RESULTS_STRIP_998), Screen::PlayAgain, true, "...X........", 2, 0,
        -1, -1},
-      {"joining, allowed", ResultsScene(kBmpStrip998), Screen::Joining, true, "....X.......", 2,
+      {"joining, allowed", ResultsScene(IDB_RESULTS_STRIP_998), Screen::Joining, true, "....X.......", 2,
        0, -1, -1},
-      {"joining, denied", ResultsScene(kBmpStrip998), Screen::Joining, false, "..X.........", 2,
+      {"joining, denied", ResultsScene(IDB_RESULTS_STRIP_998), Screen::Joining, false, "..X.........", 2,
        0, -1, -1},
-      {"waiting", ResultsScene(kBmpStrip998), Screen::Waiting, true, ".....X......", 2, 0, -1,
+      {"waiting", ResultsScene(IDB_RESULTS_STRIP_998), Screen::Waiting, true, ".....X......", 2, 0, -1,
        -1},
   };
   for (const char* lookText : {"all:shift=edge", "all:noise=edge"}) {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "PaintedScreen.h"
 #include "engine/BoardText.h"
 #include "imaging/ImageSearch.h"
 #include "screen/GameScreen.h"
 #include "screen/ScreenState.h"
+#include "tests/refgame/PaintedScreen.h"
 
 using namespace refgame;
 using namespace edges;
@@ -203,7 +203,7 @@ TEST_F(EdgeRead, PopupButtonsAtTheEdgesOfTheirRegionsAndTheirClickBoxes) {
 
 namespace {
 
-const int kStrips[] = {kBmpStrip998, kBmpStrip997, kBmpStrip996};
+const int kStrips[] = {IDB_RESULTS_STRIP_998, IDB_RESULTS_STRIP_997, IDB_RESULTS_STRIP_996};
 
 Box RegionSixSearch(Point a) { return Box{a.x - 82, a.y - 66, a.x + 216, a.y + 86}; }
 Box RegionSixClick(Point hit) { return Box{hit.x + 30, hit.y - 12, hit.x + 152, hit.y + 15}; }

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Looks.h"
-#include "Options.h"
+#include "tools/refgame/Looks.h"
+#include "tools/refgame/Options.h"
 
 using namespace refgame;
 

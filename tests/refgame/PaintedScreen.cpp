@@ -1,12 +1,13 @@
-#include "PaintedScreen.h"
+#include "tests/refgame/PaintedScreen.h"
 
 #include <gtest/gtest.h>
 
-#include "WinPictures.h"
+#include "app/AppState.h"
 #include "engine/BoardText.h"
-#include "screen/AppSettings.h"
 #include "screen/ScreenState.h"
 #include "screen/WindowFinder.h"
+#include "settings/Settings.h"
+#include "tools/refgame/WinPictures.h"
 
 namespace edges {
 

@@ -4,12 +4,12 @@
 // window), or as the picture of a window of the test's own (the anchor search captures it).
 #include <windows.h>
 
-#include "FakeCapture.h"
-#include "Frame.h"
-#include "Layout.h"
-#include "Looks.h"
-#include "Painter.h"
-#include "Scene.h"
+#include "tests/screen/FakeCapture.h"
+#include "tools/refgame/Frame.h"
+#include "tools/refgame/Layout.h"
+#include "tools/refgame/Looks.h"
+#include "tools/refgame/Painter.h"
+#include "tools/refgame/Scene.h"
 
 namespace edges {
 

@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/AppState.h"
 #include "screen/GameScreen.h"
 #include "screen/MouseInput.h"
-#include "screen/PlaySettings.h"
+#include "settings/Settings.h"
 
 namespace {
 
