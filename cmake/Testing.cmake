@@ -22,6 +22,10 @@ function(glimmox_add_gtest name)
   if(WIN32)
     # Console program: the test runner reads its output.
     target_link_options(${name} PRIVATE -mconsole)
+    # The application imports the support library: its DLL goes beside the test.
+    if(TARGET ZimbrelSupport AND "glimmox_app" IN_LIST ARG_LIBS)
+      glimmox_use_support(${name})
+    endif()
   endif()
   if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86" AND WIN32)
     return() # built to prove the 32-bit build compiles; never run here

@@ -1,0 +1,11 @@
+// The main dialog's game statistics.
+#include "app/CBaseTemplateDlg.h"
+#include "app/MainDlgState.h"
+
+int32_t g_gamesPlayed = 0;
+int32_t g_hiScore = 0;
+int32_t g_tokens = 0;
+bool g_gameLatch = true;
+bool g_bonusLatch = true;
+
+void CBaseTemplateDlg::UpdateStats(GameStateString) {}
