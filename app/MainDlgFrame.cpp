@@ -22,3 +22,9 @@ void CBaseTemplateDlg::OnRoomExpert() {}
 void CBaseTemplateDlg::OnRoomMaster() {}
 void CBaseTemplateDlg::OnBugReport() {}
 void CBaseTemplateDlg::OnNoCommand() {}
+
+const UINT g_taskbarCreatedMessage = ::RegisterWindowMessageA("TaskbarCreated");
+
+LRESULT CBaseTemplateDlg::OnTaskbarCreated(WPARAM, LPARAM) {
+  return 0;
+}
