@@ -12,14 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "app/CBaseTemplateDlg.h"
 #include "app/CProgramOptions.h"
 #include "resources/resource.h"
 #include "settings/CConfig.h"
 #include "settings/SettingsFile.h"
 #include "tests/dialogs/DialogTestHelpers.h"
-
-extern HICON g_browseIcon;
-extern HICON g_testSoundIcon;
 
 namespace {
 
@@ -79,6 +77,13 @@ public:
     RemoveSettingsFile();
     SetGlobals(SettingsValues());
     g_settingsChanged = false;
+    // The main window loads them at start-up.
+    g_browseIcon = LoadIcon16(IDI_OPEN_FOLDER);
+    g_testSoundIcon = LoadIcon16(IDI_PLAY);
+  }
+  static HICON LoadIcon16(int id) {
+    return static_cast<HICON>(
+        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id), IMAGE_ICON, 16, 16, 0));
   }
   void TearDown() override {
     dialog_.DestroyWindow();
