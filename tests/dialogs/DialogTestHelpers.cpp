@@ -1,15 +1,19 @@
 #include "tests/dialogs/DialogTestHelpers.h"
 
 namespace {
-MessageBoxWatch* g_watch = nullptr;
-std::string* g_watchCaption = nullptr;
-std::vector<std::string>* g_watchTexts = nullptr;
+WindowWatch* g_innermostWatch = nullptr;
 }  // namespace
 
 std::string WindowText(HWND window) {
   char text[1024] = "";
   GetWindowTextA(window, text, sizeof(text));
   return text;
+}
+
+std::string ClassName(HWND window) {
+  char name[64] = "";
+  GetClassNameA(window, name, sizeof(name));
+  return name;
 }
 
 void PumpMessages(int milliseconds) {
@@ -24,39 +28,50 @@ void PumpMessages(int milliseconds) {
   } while (static_cast<int>(end - GetTickCount()) > 0);
 }
 
-MessageBoxWatch::MessageBoxWatch(const char* caption) : m_caption(caption) {
-  g_watch = this;
-  g_watchCaption = &m_caption;
-  g_watchTexts = &m_texts;
-  m_timer = SetTimer(nullptr, 0, 20, &MessageBoxWatch::Check);
+WindowWatch::WindowWatch(std::function<void(HWND)> onShown) : m_onShown(std::move(onShown)) {
+  Scan(false);
+  m_outer = g_innermostWatch;
+  g_innermostWatch = this;
+  m_timer = SetTimer(nullptr, 0, 20, &WindowWatch::Check);
 }
 
-MessageBoxWatch::~MessageBoxWatch() {
+WindowWatch::~WindowWatch() {
   KillTimer(nullptr, m_timer);
-  g_watch = nullptr;
+  g_innermostWatch = m_outer;
 }
 
-void CALLBACK MessageBoxWatch::Check(HWND, UINT, UINT_PTR, DWORD) {
-  if (g_watch == nullptr)
-    return;
+// Every watch of the thread looks, whichever timer fired.
+void CALLBACK WindowWatch::Check(HWND, UINT, UINT_PTR, DWORD) {
+  for (WindowWatch* watch = g_innermostWatch; watch != nullptr; watch = watch->m_outer)
+    watch->Scan(true);
+}
+
+void WindowWatch::Scan(bool report) {
+  std::vector<HWND> shown;
   EnumThreadWindows(
       GetCurrentThreadId(),
-      [](HWND window, LPARAM) -> BOOL {
-        char className[32] = "";
-        GetClassNameA(window, className, sizeof(className));
-        if (std::string(className) != "#32770" || !IsWindowVisible(window) ||
-            WindowText(window) != *g_watchCaption)
-          return TRUE;
-        // The message is the box's static that is not its icon.
-        std::string text;
-        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-          GetClassNameA(child, className, sizeof(className));
-          if (std::string(className) == "Static" && !WindowText(child).empty())
-            text += WindowText(child);
-        }
-        g_watchTexts->push_back(text);
-        PostMessageA(window, WM_COMMAND, IDOK, 0);
+      [](HWND window, LPARAM list) -> BOOL {
+        if (IsWindowVisible(window))
+          reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
         return TRUE;
       },
-      0);
+      reinterpret_cast<LPARAM>(&shown));
+  for (HWND window : shown) {
+    if (!m_seen.insert(window).second || !report)
+      continue;
+    m_onShown(window);
+  }
 }
+
+MessageBoxWatch::MessageBoxWatch(const char* caption)
+    : m_caption(caption), m_watch([this](HWND window) {
+        if (ClassName(window) != "#32770" || WindowText(window) != m_caption)
+          return;
+        // The message is the box's static that is not its icon.
+        std::string text;
+        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+          if (ClassName(child) == "Static")
+            text += WindowText(child);
+        m_texts.push_back(text);
+        PostMessageA(window, WM_COMMAND, IDOK, 0);
+      }) {}
