@@ -56,6 +56,8 @@ public:
 protected:
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
+  // Notes what ends a move in flight (MainDlgSteps.cpp), then dispatches as usual.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   // Window frame (CBaseTemplateDlg.cpp).
   void OnPaint();

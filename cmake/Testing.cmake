@@ -22,9 +22,10 @@ function(glimmox_add_gtest name)
   if(WIN32)
     # Console program: the test runner reads its output.
     target_link_options(${name} PRIVATE -mconsole)
-    # The application imports the support library: its DLL goes beside the test.
-    if(TARGET ZimbrelSupport AND "glimmox_app" IN_LIST ARG_LIBS)
-      glimmox_use_support(${name})
+    # A test of the application imports the support library: its DLL goes beside each
+    # test program, which costs nothing to those that do not load it.
+    if(TARGET ZimbrelSupport)
+      glimmox_put_support_beside(${name})
     endif()
   endif()
   if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86" AND WIN32)
