@@ -210,20 +210,19 @@ TEST_F(MainFrame, TrayNotifications) {
 }
 
 
-// A minimize with "Minimize to tray" on arms timer 103, whose work puts the icon into the
-// tray and only then hides the window; without a tray the window stays in the task bar.
+// A minimize with "Minimize to tray" on hides the window 100 ms later through timer 103,
+// which puts the icon into the tray first: without a tray the window stays in the task bar.
 TEST_F(MainFrame, MinimizeHidesIntoTheTrayOnlyOnceTheIconIsThere) {
   const struct {
     const char* name;
     bool minimizeToTray;
     BOOL shellAnswer;
-    bool timerArmed;
     const char* state;
     Calls calls;
   } cases[] = {
-      {"into the tray", true, TRUE, true, "hidden", {"tray add"}},
-      {"no tray to go to", true, FALSE, true, "minimized", {"tray add", "tray modify"}},
-      {"tray off", false, TRUE, false, "minimized", {}},
+      {"into the tray", true, TRUE, "hidden", {"tray add"}},
+      {"no tray to go to", true, FALSE, "minimized", {"tray add", "tray modify"}},
+      {"tray off", false, TRUE, "minimized", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -234,25 +233,14 @@ TEST_F(MainFrame, MinimizeHidesIntoTheTrayOnlyOnceTheIconIsThere) {
     g_shellAnswer = c.shellAnswer;
 
     SendMessageA(Window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    EXPECT_TRUE(IsIconic(Window()));
-    Sleep(150);
-    bool armed = false;
-    MSG msg;
-    while (PeekMessageA(&msg, Window(), WM_TIMER, WM_TIMER, PM_REMOVE))
-      armed |= msg.wParam == TIMER_HIDE_TO_TRAY;
-    EXPECT_EQ(c.timerArmed, armed);
-    if (armed) dialog_.HideToTray();  // the work of timer 103
+    EXPECT_EQ("minimized", State());
+    EXPECT_TRUE(g_calls.empty());
+    PumpMessages(400);  // timer 103 fires once
     EXPECT_EQ(c.state, State());
     EXPECT_EQ(c.calls, g_calls);
-
-    // Timer 103 fires once.
-    Sleep(150);
-    armed = false;
-    while (PeekMessageA(&msg, Window(), WM_TIMER, WM_TIMER, PM_REMOVE))
-      armed |= msg.wParam == TIMER_HIDE_TO_TRAY;
-    EXPECT_FALSE(armed);
   }
   g_minimizeToTray = false;
+  g_shellAnswer = TRUE;
 }
 
 // The shell restarted: a window hidden in the tray puts its icon back, or comes back to
@@ -329,6 +317,23 @@ TEST_F(MainFrame, EveryCommandReachesItsHandler) {
     EXPECT_EQ("shown", State());
     EXPECT_TRUE(IsWindowEnabled(Window()));
   }
+}
+
+// While the support library's bug-report window is open the monitoring timer does nothing;
+// once it is closed by its button, monitoring goes on.
+TEST_F(MainFrame, BugReportWindowPausesMonitoring) {
+  dialog_.SetText(0, "before the report", FALSE);
+  Command(32777);
+  HWND report = FindBugReport();
+  ASSERT_NE(report, nullptr);
+  PumpMessages(1200);  // two ticks of the monitoring timer
+  EXPECT_STREQ("before the report", dialog_.GetText(0));
+
+  SendMessageA(FindWindowExA(report, nullptr, "Button", "Close"), BM_CLICK, 0, 0);
+  PumpMessages(30);
+  EXPECT_EQ(nullptr, FindBugReport());
+  PumpMessages(1200);
+  EXPECT_STRNE("before the report", dialog_.GetText(0));
 }
 
 // Tray "Options" confirmed with OK while the window is hidden: the settings are reloaded and
