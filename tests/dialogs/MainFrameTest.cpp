@@ -272,7 +272,8 @@ TEST_F(MainFrame, TaskbarCreatedAddsTheIconAgainWhileHidden) {
 }
 
 // Every command of the main window's map, posted as WM_COMMAND, reaches its handler; the
-// dialogs it opens are closed with Cancel.
+// dialogs it opens are closed with Cancel. (AutoPlay, Show Hint and Play Hint need a game
+// to show an effect: the timer tests run them against the reference game.)
 TEST_F(MainFrame, EveryCommandReachesItsHandler) {
   const struct {
     UINT id;
@@ -293,6 +294,8 @@ TEST_F(MainFrame, EveryCommandReachesItsHandler) {
       {32775, {std::string("support ") + kForumUrl}},
       {32772, {std::string("support ") + kRequestAFeatureUrl}},
       {32773, {std::string("support ") + kReferATandrelUrl}},
+      {1006, {"collapse button: Expand"}},
+      {1006, {"collapse button: Collapse"}},
       {1011, {}},
       {32786, {}},
       {32787, {}},
@@ -311,8 +314,12 @@ TEST_F(MainFrame, EveryCommandReachesItsHandler) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     g_calls.clear();
+    HWND collapse = GetDlgItem(Window(), IDC_COLLAPSE);
+    const std::string collapseText = WindowText(collapse);
     Command(c.id);
     PumpMessages(60);
+    if (WindowText(collapse) != collapseText)
+      g_calls.push_back("collapse button: " + WindowText(collapse));
     EXPECT_EQ(c.calls, g_calls);
     EXPECT_EQ("shown", State());
     EXPECT_TRUE(IsWindowEnabled(Window()));
