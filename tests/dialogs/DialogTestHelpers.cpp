@@ -1,7 +1,15 @@
 #include "tests/dialogs/DialogTestHelpers.h"
 
 namespace {
+
 WindowWatch* g_innermostWatch = nullptr;
+
+BOOL CALLBACK CollectShown(HWND window, LPARAM list) {
+  if (IsWindowVisible(window))
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
 }  // namespace
 
 std::string WindowText(HWND window) {
@@ -48,14 +56,7 @@ void CALLBACK WindowWatch::Check(HWND, UINT, UINT_PTR, DWORD) {
 
 void WindowWatch::Scan(bool report) {
   std::vector<HWND> shown;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM list) -> BOOL {
-        if (IsWindowVisible(window))
-          reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&shown));
+  EnumThreadWindows(GetCurrentThreadId(), &CollectShown, reinterpret_cast<LPARAM>(&shown));
   for (HWND window : shown) {
     if (!m_seen.insert(window).second || !report)
       continue;

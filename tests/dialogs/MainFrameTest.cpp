@@ -48,6 +48,10 @@ HINSTANCE WINAPI RecordSupportPage(HWND, LPCSTR, LPCSTR file, LPCSTR, LPCSTR, IN
   return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(33));
 }
 
+void CALLBACK CancelMainWindow(HWND, UINT, UINT_PTR, DWORD) {
+  PostMessageA(g_mainWindow, WM_COMMAND, IDCANCEL, 0);
+}
+
 HWND FindBugReport() {
   return FindWindowA("libBRDlg", "Send Bug Report");
 }
@@ -394,9 +398,7 @@ TEST_F(MainFrame, TrayExitClosesThroughWmClose) {
     if (window == modal.GetSafeHwnd()) PostMessageA(window, WM_COMMAND, ID_APP_EXIT, 0);
   });
   // Should the command not end it, Cancel does after a while, without the tray's removal.
-  const UINT_PTR fallback = SetTimer(nullptr, 0, 3000, [](HWND, UINT, UINT_PTR, DWORD) {
-    PostMessageA(g_mainWindow, WM_COMMAND, IDCANCEL, 0);
-  });
+  const UINT_PTR fallback = SetTimer(nullptr, 0, 3000, &CancelMainWindow);
   g_calls.clear();
   EXPECT_EQ(IDCANCEL, modal.DoModal());
   KillTimer(nullptr, fallback);

@@ -29,6 +29,13 @@ void Pump() {
   }
 }
 
+BOOL CALLBACK CountBugReports(HWND window, LPARAM counter) {
+  char name[32] = "";
+  GetClassNameA(window, name, sizeof(name));
+  if (std::string(name) == "libBRDlg") ++*reinterpret_cast<int*>(counter);
+  return TRUE;
+}
+
 HWND FindBugReport() {
   return FindWindowA("libBRDlg", "Send Bug Report");
 }
@@ -66,15 +73,7 @@ TEST(SupportLibrary, BugReportWindowOpensOnceAndClosesByItsButton) {
   BugReport(source, GetDesktopWindow());
   EXPECT_EQ(window, FindBugReport());
   int count = 0;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND hwnd, LPARAM counter) -> BOOL {
-        char name[32] = "";
-        GetClassNameA(hwnd, name, sizeof(name));
-        if (std::string(name) == "libBRDlg") ++*reinterpret_cast<int*>(counter);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&count));
+  EnumThreadWindows(GetCurrentThreadId(), &CountBugReports, reinterpret_cast<LPARAM>(&count));
   EXPECT_EQ(1, count);
 
   // Its text names where the report comes from and that no game window is known.
