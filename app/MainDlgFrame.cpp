@@ -28,10 +28,10 @@ void CBaseTemplateDlg::OnSysCommand(UINT id, LPARAM) {
   Default();
 }
 
-// A window hidden without its icon could never be reached again: it hides only once the
-// icon is in the tray, and otherwise stays minimized in the task bar.
+// Timer 103's work (its branch kills the timer first). A window hidden without its icon
+// could never be reached again: it hides only once the icon is in the tray, and otherwise
+// stays minimized in the task bar.
 void CBaseTemplateDlg::HideToTray() {
-  KillTimer(TIMER_HIDE_TO_TRAY);
   const bool inTray = g_shellNotifyIcon(NIM_ADD, &g_trayIconData) ||
                       g_shellNotifyIcon(NIM_MODIFY, &g_trayIconData);  // already there
   if (inTray)
