@@ -21,25 +21,23 @@ const Link kLinks[] = {
 
 const Link* FindLink(int id) {
   for (const Link& link : kLinks)
-    if (link.id == id)
-      return &link;
+    if (link.id == id) return &link;
   return nullptr;
 }
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
-  ON_WM_PAINT()
-  ON_WM_MOUSEMOVE()
-  ON_WM_LBUTTONDOWN()
+ON_WM_PAINT()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX, nullptr) {}
 
 // The window goes first, while the font its statics use still exists.
 CAboutDlg::~CAboutDlg() {
-  if (GetSafeHwnd() != nullptr)
-    DestroyWindow();
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
 }
 
 void CAboutDlg::OnPaint() {
@@ -55,8 +53,7 @@ void CAboutDlg::OnPaint() {
   dc.SetTextColor(RGB(0, 0, 255));
   for (const Link& link : kLinks) {
     CWnd* area = GetDlgItem(link.id);
-    if (area == nullptr)
-      continue;
+    if (area == nullptr) continue;
     RECT rect;
     area->GetWindowRect(&rect);
     ScreenToClient(&rect);
@@ -72,8 +69,7 @@ void CAboutDlg::OnPaint() {
   } notices[] = {{IDC_ABOUT_NOTICE1, firstNotice}, {IDC_ABOUT_NOTICE2, secondNotice}};
   for (const auto& notice : notices) {
     CWnd* item = GetDlgItem(notice.id);
-    if (item == nullptr)
-      continue;
+    if (item == nullptr) continue;
     item->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_noticeFont.GetSafeHandle()), TRUE);
     item->SetWindowText(notice.text);
   }
@@ -82,20 +78,17 @@ void CAboutDlg::OnPaint() {
 int CAboutDlg::LinkAt(POINT screenPoint) const {
   for (const Link& link : kLinks) {
     CWnd* area = GetDlgItem(link.id);
-    if (area == nullptr)
-      continue;
+    if (area == nullptr) continue;
     RECT rect;
     area->GetWindowRect(&rect);
-    if (PtInRect(&rect, screenPoint))
-      return link.id;
+    if (PtInRect(&rect, screenPoint)) return link.id;
   }
   return 0;
 }
 
 void CAboutDlg::OnMouseMove(UINT, CPoint) {
   POINT cursor;
-  if (GetCursorPos(&cursor) && LinkAt(cursor) != 0)
-    SetCursor(LoadCursorA(nullptr, IDC_HAND));
+  if (GetCursorPos(&cursor) && LinkAt(cursor) != 0) SetCursor(LoadCursorA(nullptr, IDC_HAND));
   Default();
 }
 

@@ -17,13 +17,13 @@ const int kNeverStop = 6;  // the play-time list's last entry
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CProgramOptions, CDialog)
-  ON_BN_CLICKED(IDC_DEFAULT, &CProgramOptions::OnDefault)
-  ON_WM_HSCROLL()
-  ON_BN_CLICKED(IDC_PLAY_SOUND_ON_START, &CProgramOptions::OnPlaySoundOnStart)
-  ON_BN_CLICKED(IDC_TEST_SOUND, &CProgramOptions::OnTestSound)
-  ON_BN_CLICKED(IDC_BROWSE_SOUND, &CProgramOptions::OnBrowseSound)
-  ON_BN_CLICKED(IDC_ALWAYS_PLAY_AGAIN, &CProgramOptions::OnAlwaysPlayAgain)
-  ON_CBN_SELCHANGE(IDC_PLAYTIME, &CProgramOptions::OnSelchangePlayTime)
+ON_BN_CLICKED(IDC_DEFAULT, &CProgramOptions::OnDefault)
+ON_WM_HSCROLL()
+ON_BN_CLICKED(IDC_PLAY_SOUND_ON_START, &CProgramOptions::OnPlaySoundOnStart)
+ON_BN_CLICKED(IDC_TEST_SOUND, &CProgramOptions::OnTestSound)
+ON_BN_CLICKED(IDC_BROWSE_SOUND, &CProgramOptions::OnBrowseSound)
+ON_BN_CLICKED(IDC_ALWAYS_PLAY_AGAIN, &CProgramOptions::OnAlwaysPlayAgain)
+ON_CBN_SELCHANGE(IDC_PLAYTIME, &CProgramOptions::OnSelchangePlayTime)
 END_MESSAGE_MAP()
 
 CProgramOptions::CProgramOptions(CWnd* parent) : CDialog(IDD_OPTIONS, parent) {}
@@ -68,9 +68,7 @@ void CProgramOptions::LoadToDialog() {
 }
 
 // Nothing leaves the dialog: the defaults reach the file only through OK.
-void CProgramOptions::OnDefault() {
-  ShowValues(SettingsValues());
-}
+void CProgramOptions::OnDefault() { ShowValues(SettingsValues()); }
 
 void CProgramOptions::ShowValues(const SettingsValues& values) {
   m_alwaysHint = values.alwaysHint;
@@ -106,16 +104,14 @@ void CProgramOptions::OnPlaySoundOnStart() {
   UpdateData(TRUE);
   const int ids[] = {IDC_SOUND_FILE, IDC_TEST_SOUND, IDC_BROWSE_SOUND};
   for (int id : ids)
-    if (CWnd* control = GetDlgItem(id))
-      control->EnableWindow(m_playSoundOnStart);
+    if (CWnd* control = GetDlgItem(id)) control->EnableWindow(m_playSoundOnStart);
 }
 
 void CProgramOptions::OnAlwaysPlayAgain() {
   const bool wasSet = m_alwaysPlayAgain != 0;
   UpdateData(TRUE);
   m_playTimeCombo.EnableWindow(m_alwaysPlayAgain);
-  if (wasSet && !m_alwaysPlayAgain)
-    m_playTimeCombo.SetCurSel(kNeverStop);
+  if (wasSet && !m_alwaysPlayAgain) m_playTimeCombo.SetCurSel(kNeverStop);
 }
 
 // A play-time limit works by clearing "Always play again" when it runs out, so choosing one
@@ -128,8 +124,7 @@ void CProgramOptions::OnSelchangePlayTime() {
 
 void CProgramOptions::OnTestSound() {
   UpdateData(TRUE);
-  if (m_soundFile.IsEmpty())
-    return;
+  if (m_soundFile.IsEmpty()) return;
   const SettingsString path = MakeAbsolutePath(GetModuleFolder(), m_soundFile);
   sndPlaySoundA(path.c_str(), SND_ASYNC);
 }
@@ -138,8 +133,7 @@ void CProgramOptions::OnBrowseSound() {
   // Owned by this dialog, so the dialog stays disabled while the file dialog runs.
   CFileDialog fileDialog(TRUE, "wav", "*.wav", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr,
                          this, 0, TRUE);
-  if (fileDialog.DoModal() != IDOK)
-    return;
+  if (fileDialog.DoModal() != IDOK) return;
   m_soundFile = fileDialog.GetPathName();
   SetDlgItemText(IDC_SOUND_FILE, m_soundFile);
 }
@@ -171,13 +165,12 @@ SettingsValues CProgramOptions::ReadValues() {
 bool CProgramOptions::SaveSettings() {
   const SettingsValues values = ReadValues();
   const CConfig config;
-  if (WriteSettings(config, values))
-    return true;
+  if (WriteSettings(config, values)) return true;
 
   // The caller reloads the file only after a good save; until then the values hold here,
   // with the rules a load would apply.
-  g_playSpeed = values.playSpeed >= 1 && values.playSpeed <= 10 ? values.playSpeed
-                                                                 : kDefaultPlaySpeed;
+  g_playSpeed =
+      values.playSpeed >= 1 && values.playSpeed <= 10 ? values.playSpeed : kDefaultPlaySpeed;
   g_alwaysHint = values.alwaysHint;
   g_minimizeToTray = values.minimizeToTray;
   g_alwaysOnTop = values.alwaysOnTop;

@@ -34,23 +34,19 @@ void CBaseTemplateDlg::OnSysCommand(UINT id, LPARAM) {
 void CBaseTemplateDlg::HideToTray() {
   const bool inTray = g_shellNotifyIcon(NIM_ADD, &g_trayIconData) ||
                       g_shellNotifyIcon(NIM_MODIFY, &g_trayIconData);  // already there
-  if (inTray)
-    ShowWindow(SW_HIDE);
+  if (inTray) ShowWindow(SW_HIDE);
 }
 
 // The shell restarted and lost its icons: a window hidden in the tray puts its icon back,
 // or comes back to the task bar when that fails.
 LRESULT CBaseTemplateDlg::OnTaskbarCreated(WPARAM, LPARAM) {
-  if (IsWindowVisible())
-    return 0;
-  if (!g_shellNotifyIcon(NIM_ADD, &g_trayIconData))
-    ShowWindow(SW_SHOWMINNOACTIVE);
+  if (IsWindowVisible()) return 0;
+  if (!g_shellNotifyIcon(NIM_ADD, &g_trayIconData)) ShowWindow(SW_SHOWMINNOACTIVE);
   return 0;
 }
 
 LRESULT CBaseTemplateDlg::OnTrayNotify(WPARAM wParam, LPARAM lParam) {
-  if (wParam != kTrayIconId)
-    return 0;
+  if (wParam != kTrayIconId) return 0;
   switch (lParam) {
     case WM_LBUTTONDBLCLK:
       ShowWindow(SW_RESTORE);
@@ -64,8 +60,7 @@ LRESULT CBaseTemplateDlg::OnTrayNotify(WPARAM wParam, LPARAM lParam) {
       // In front, so the menu closes when the user clicks elsewhere.
       SetForegroundWindow();
       HMENU menu = ::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRAYMENU));
-      if (menu == nullptr)
-        break;
+      if (menu == nullptr) break;
       if (HMENU popup = ::GetSubMenu(menu, 0))
         ::TrackPopupMenu(popup, TPM_RIGHTBUTTON | TPM_RIGHTALIGN | TPM_BOTTOMALIGN, cursor.x,
                          cursor.y, 0, GetSafeHwnd(), nullptr);
@@ -84,12 +79,10 @@ void CBaseTemplateDlg::OnTrayRestore() {
 
 void CBaseTemplateDlg::OnProgramOptions() {
   CProgramOptions options(nullptr);
-  if (options.DoModal() != IDOK)
-    return;
+  if (options.DoModal() != IDOK) return;
   // After a failed save the dialog's values are already in the globals; the file's older
   // ones must not come back over them.
-  if (options.SettingsSaved())
-    LoadSettings();
+  if (options.SettingsSaved()) LoadSettings();
   SetWindowPos(g_alwaysOnTop ? &CWnd::wndTopMost : &CWnd::wndNoTopMost, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE);
 }
@@ -99,29 +92,17 @@ void CBaseTemplateDlg::OnAppAbout() {
   about.DoModal();
 }
 
-void CBaseTemplateDlg::OnRoomSocial() {
-  OpenWebAddress(kRoomSocialUrl);
-}
+void CBaseTemplateDlg::OnRoomSocial() { OpenWebAddress(kRoomSocialUrl); }
 
-void CBaseTemplateDlg::OnRoomBeginner() {
-  OpenWebAddress(kRoomBeginnerUrl);
-}
+void CBaseTemplateDlg::OnRoomBeginner() { OpenWebAddress(kRoomBeginnerUrl); }
 
-void CBaseTemplateDlg::OnRoomIntermediate() {
-  OpenWebAddress(kRoomIntermediateUrl);
-}
+void CBaseTemplateDlg::OnRoomIntermediate() { OpenWebAddress(kRoomIntermediateUrl); }
 
-void CBaseTemplateDlg::OnRoomAdvanced() {
-  OpenWebAddress(kRoomAdvancedUrl);
-}
+void CBaseTemplateDlg::OnRoomAdvanced() { OpenWebAddress(kRoomAdvancedUrl); }
 
-void CBaseTemplateDlg::OnRoomExpert() {
-  OpenWebAddress(kRoomExpertUrl);
-}
+void CBaseTemplateDlg::OnRoomExpert() { OpenWebAddress(kRoomExpertUrl); }
 
-void CBaseTemplateDlg::OnRoomMaster() {
-  OpenWebAddress(kRoomMasterUrl);
-}
+void CBaseTemplateDlg::OnRoomMaster() { OpenWebAddress(kRoomMasterUrl); }
 
 void CBaseTemplateDlg::OnBugReport() {
   char source[] = "hlpmenu";

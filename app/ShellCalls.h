@@ -6,8 +6,8 @@
 #include <shellapi.h>  // after windows.h
 
 using ShellNotifyIconFn = BOOL(WINAPI*)(DWORD message, PNOTIFYICONDATAA data);
-using ShellExecuteFn = HINSTANCE(WINAPI*)(HWND owner, LPCSTR verb, LPCSTR file,
-                                          LPCSTR parameters, LPCSTR directory, INT show);
+using ShellExecuteFn = HINSTANCE(WINAPI*)(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters,
+                                          LPCSTR directory, INT show);
 
 // Shell_NotifyIconA unless a test replaces it.
 extern ShellNotifyIconFn g_shellNotifyIcon;

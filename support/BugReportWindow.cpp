@@ -11,7 +11,8 @@ const int kClientHeight = 120;
 const int kCloseButtonId = IDCANCEL;
 
 void SetChildFont(HWND child) {
-  SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+               FALSE);
 }
 
 LRESULT CALLBACK BugReportProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -42,8 +43,7 @@ LRESULT CALLBACK BugReportProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 bool RegisterBugReportClass(HINSTANCE module) {
   WNDCLASSEXA existing = {};
   existing.cbSize = sizeof(existing);
-  if (GetClassInfoExA(module, ZIMBREL_BUG_REPORT_CLASS, &existing))
-    return true;
+  if (GetClassInfoExA(module, ZIMBREL_BUG_REPORT_CLASS, &existing)) return true;
   WNDCLASSEXA wc = {};
   wc.cbSize = sizeof(wc);
   wc.lpfnWndProc = &BugReportProc;
@@ -62,8 +62,7 @@ HWND OpenBugReportWindow(HINSTANCE module, const char* source, HWND gameWindow) 
     SetForegroundWindow(open);
     return open;
   }
-  if (!RegisterBugReportClass(module))
-    return nullptr;
+  if (!RegisterBugReportClass(module)) return nullptr;
 
   char title[128] = "none";
   if (gameWindow != nullptr && IsWindow(gameWindow)) {

@@ -24,25 +24,15 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
   return TRUE;
 }
 
-void RequestAFeature() {
-  OpenPage(kRequestAFeatureUrl);
-}
+void RequestAFeature() { OpenPage(kRequestAFeatureUrl); }
 
-void ReferATandrel() {
-  OpenPage(kReferATandrelUrl);
-}
+void ReferATandrel() { OpenPage(kReferATandrelUrl); }
 
-void HelpFile() {
-  OpenPage(kHelpFileUrl);
-}
+void HelpFile() { OpenPage(kHelpFileUrl); }
 
-void Forum() {
-  OpenPage(kForumUrl);
-}
+void Forum() { OpenPage(kForumUrl); }
 
-void BugReport(char* source, HWND window) {
-  OpenBugReportWindow(g_module, source, window);
-}
+void BugReport(char* source, HWND window) { OpenBugReportWindow(g_module, source, window); }
 
 SupportPageOpener SetSupportPageOpener(SupportPageOpener opener) {
   SupportPageOpener previous = g_openPage;

@@ -55,9 +55,7 @@ protected:
   CAboutDlg dialog_;
 };
 
-bool IsLinkBlue(COLORREF c) {
-  return c == RGB(0, 0, 255);
-}
+bool IsLinkBlue(COLORREF c) { return c == RGB(0, 0, 255); }
 
 }  // namespace
 
@@ -77,9 +75,12 @@ TEST_F(AboutDialog, LinksArePaintedInTheHiddenStaticsRectangles) {
     for (int x = 0; x < client.right; ++x) {
       if (!IsLinkBlue(GetPixel(dc, x, y))) continue;
       const POINT p = {x, y};
-      if (PtInRect(&links[0], p)) ++inside[0];
-      else if (PtInRect(&links[1], p)) ++inside[1];
-      else ++outside;
+      if (PtInRect(&links[0], p))
+        ++inside[0];
+      else if (PtInRect(&links[1], p))
+        ++inside[1];
+      else
+        ++outside;
     }
   ReleaseDC(dialog, dc);
   EXPECT_GT(inside[0], 20);
@@ -91,7 +92,8 @@ TEST_F(AboutDialog, LinksArePaintedInTheHiddenStaticsRectangles) {
     HWND notice = GetDlgItem(dialog, id);
     EXPECT_FALSE(WindowText(notice).empty()) << id;
     LOGFONTA font = {};
-    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(notice, WM_GETFONT, 0, 0)), sizeof(font), &font);
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(notice, WM_GETFONT, 0, 0)), sizeof(font),
+               &font);
     EXPECT_EQ(11, font.lfHeight) << id;
   }
 }
@@ -106,9 +108,11 @@ TEST_F(AboutDialog, ClickInsideALinkOpensItsAddressOutsideNothing) {
     POINT point;  // client coordinates
     std::vector<std::string> opened;
   } cases[] = {
-      {"web-site link", {(web.left + web.right) / 2, (web.top + web.bottom) / 2},
+      {"web-site link",
+       {(web.left + web.right) / 2, (web.top + web.bottom) / 2},
        {std::string("open ") + kMakerWebSiteUrl + " ''"}},
-      {"contact link", {contact.left + 2, contact.bottom - 2},
+      {"contact link",
+       {contact.left + 2, contact.bottom - 2},
        {std::string("open ") + kMakerContactUrl + " ''"}},
       {"\"Website\" label", {(label.left + label.right) / 2, (label.top + label.bottom) / 2}, {}},
       {"right of the web-site link", {web.right + 1, (web.top + web.bottom) / 2}, {}},

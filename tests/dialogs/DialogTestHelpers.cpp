@@ -5,8 +5,7 @@ namespace {
 WindowWatch* g_innermostWatch = nullptr;
 
 BOOL CALLBACK CollectShown(HWND window, LPARAM list) {
-  if (IsWindowVisible(window))
-    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  if (IsWindowVisible(window)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
   return TRUE;
 }
 
@@ -58,21 +57,18 @@ void WindowWatch::Scan(bool report) {
   std::vector<HWND> shown;
   EnumThreadWindows(GetCurrentThreadId(), &CollectShown, reinterpret_cast<LPARAM>(&shown));
   for (HWND window : shown) {
-    if (!m_seen.insert(window).second || !report)
-      continue;
+    if (!m_seen.insert(window).second || !report) continue;
     m_onShown(window);
   }
 }
 
 MessageBoxWatch::MessageBoxWatch(const char* caption)
     : m_caption(caption), m_watch([this](HWND window) {
-        if (ClassName(window) != "#32770" || WindowText(window) != m_caption)
-          return;
+        if (ClassName(window) != "#32770" || WindowText(window) != m_caption) return;
         // The message is the box's static that is not its icon.
         std::string text;
         for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-          if (ClassName(child) == "Static")
-            text += WindowText(child);
+          if (ClassName(child) == "Static") text += WindowText(child);
         m_texts.push_back(text);
         PostMessageA(window, WM_COMMAND, IDOK, 0);
       }) {}

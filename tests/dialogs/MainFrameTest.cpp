@@ -52,9 +52,7 @@ void CALLBACK CancelMainWindow(HWND, UINT, UINT_PTR, DWORD) {
   PostMessageA(g_mainWindow, WM_COMMAND, IDCANCEL, 0);
 }
 
-HWND FindBugReport() {
-  return FindWindowA("libBRDlg", "Send Bug Report");
-}
+HWND FindBugReport() { return FindWindowA("libBRDlg", "Send Bug Report"); }
 
 // Every test starts with no settings file and the default settings.
 void ResetSettings() {
@@ -212,7 +210,6 @@ TEST_F(MainFrame, TrayNotifications) {
     ShowWindow(Window(), SW_RESTORE);
   }
 }
-
 
 // A minimize with "Minimize to tray" on hides the window 100 ms later through timer 103,
 // which puts the icon into the tray first: without a tray the window stays in the task bar.

@@ -58,11 +58,20 @@ Lines FileLines(const std::string& path) {
   return lines;
 }
 
-const Lines kDefaultFile = {
-    "[SPEED]",          "PlaySpeed:=7",         "[GENERAL]",          "AlwaysHint:=1",
-    "MinimizeToTray:=0", "AlwaysOnTop:=1",      "[AUTO-PLAY]",        "AlwaysPlayAgain:=1",
-    "PlayTime:=6",      "JoiningPlayer=1",      "MissingPlayer=1",    "[SOUND]",
-    "PlaySoundOnStart2:=0", "SoundFile:=Kelzor.wav"};
+const Lines kDefaultFile = {"[SPEED]",
+                            "PlaySpeed:=7",
+                            "[GENERAL]",
+                            "AlwaysHint:=1",
+                            "MinimizeToTray:=0",
+                            "AlwaysOnTop:=1",
+                            "[AUTO-PLAY]",
+                            "AlwaysPlayAgain:=1",
+                            "PlayTime:=6",
+                            "JoiningPlayer=1",
+                            "MissingPlayer=1",
+                            "[SOUND]",
+                            "PlaySoundOnStart2:=0",
+                            "SoundFile:=Kelzor.wav"};
 
 // What the dialog shows with the defaults.
 const char kDefaultView[] =
@@ -103,7 +112,9 @@ public:
     PumpMessages();
   }
   HWND Item(int id) const { return GetDlgItem(dialog_.GetSafeHwnd(), id); }
-  bool Checked(int id) const { return IsDlgButtonChecked(dialog_.GetSafeHwnd(), id) == BST_CHECKED; }
+  bool Checked(int id) const {
+    return IsDlgButtonChecked(dialog_.GetSafeHwnd(), id) == BST_CHECKED;
+  }
   bool Enabled(int id) const { return IsWindowEnabled(Item(id)) != FALSE; }
   std::string Text(int id) const { return WindowText(Item(id)); }
   // The control is clicked as by the mouse; its notification reaches the dialog.
@@ -125,23 +136,22 @@ public:
   std::string View() const {
     auto onOff = [](bool on) { return on ? "on" : "off"; };
     char text[600];
-    std::snprintf(
-        text, sizeof(text),
-        "top %d, hint %d, tray %d, again %d, time '%s' %s, sound %d '%s' %s %s %s, "
-        "speed %d '%s', join %s, robot %s",
-        Checked(IDC_ALWAYS_ON_TOP), Checked(IDC_ALWAYS_HINT), Checked(IDC_MINIMIZE_TO_TRAY),
-        Checked(IDC_ALWAYS_PLAY_AGAIN), Selected().c_str(), onOff(Enabled(IDC_PLAYTIME)),
-        Checked(IDC_PLAY_SOUND_ON_START), Text(IDC_SOUND_FILE).c_str(),
-        onOff(Enabled(IDC_SOUND_FILE)), onOff(Enabled(IDC_TEST_SOUND)),
-        onOff(Enabled(IDC_BROWSE_SOUND)),
-        static_cast<int>(SendMessageA(Item(IDC_SPEED), TBM_GETPOS, 0, 0)),
-        Text(IDC_SPEED_GROUP).c_str(),
-        Checked(IDC_ALLOW_JOINING) == Checked(IDC_DENY_JOINING)
-            ? "both"
-            : (Checked(IDC_ALLOW_JOINING) ? "Allow" : "Deny"),
-        Checked(IDC_PLAY_ROBOT) == Checked(IDC_WAIT_FOR_PLAYER)
-            ? "both"
-            : (Checked(IDC_PLAY_ROBOT) ? "Play Robot" : "Wait"));
+    std::snprintf(text, sizeof(text),
+                  "top %d, hint %d, tray %d, again %d, time '%s' %s, sound %d '%s' %s %s %s, "
+                  "speed %d '%s', join %s, robot %s",
+                  Checked(IDC_ALWAYS_ON_TOP), Checked(IDC_ALWAYS_HINT),
+                  Checked(IDC_MINIMIZE_TO_TRAY), Checked(IDC_ALWAYS_PLAY_AGAIN), Selected().c_str(),
+                  onOff(Enabled(IDC_PLAYTIME)), Checked(IDC_PLAY_SOUND_ON_START),
+                  Text(IDC_SOUND_FILE).c_str(), onOff(Enabled(IDC_SOUND_FILE)),
+                  onOff(Enabled(IDC_TEST_SOUND)), onOff(Enabled(IDC_BROWSE_SOUND)),
+                  static_cast<int>(SendMessageA(Item(IDC_SPEED), TBM_GETPOS, 0, 0)),
+                  Text(IDC_SPEED_GROUP).c_str(),
+                  Checked(IDC_ALLOW_JOINING) == Checked(IDC_DENY_JOINING)
+                      ? "both"
+                      : (Checked(IDC_ALLOW_JOINING) ? "Allow" : "Deny"),
+                  Checked(IDC_PLAY_ROBOT) == Checked(IDC_WAIT_FOR_PLAYER)
+                      ? "both"
+                      : (Checked(IDC_PLAY_ROBOT) ? "Play Robot" : "Wait"));
     return text;
   }
 
@@ -255,7 +265,8 @@ TEST_F(OptionsDialog, OkWritesTheTenKeys) {
     bool join, robot;
   };
   const Case cases[] = {
-      {"every control changed", SettingsValues(),
+      {"every control changed",
+       SettingsValues(),
        [](OptionsDialog* t) {
          t->Key(IDC_SPEED, VK_LEFT, 4);
          t->Click(IDC_ALWAYS_HINT);
@@ -271,9 +282,10 @@ TEST_F(OptionsDialog, OkWritesTheTenKeys) {
        {"[SPEED]", "PlaySpeed:=3", "[GENERAL]", "AlwaysHint:=0", "MinimizeToTray:=1",
         "AlwaysOnTop:=0", "[AUTO-PLAY]", "AlwaysPlayAgain:=1", "PlayTime:=2", "JoiningPlayer=0",
         "MissingPlayer=0", "[SOUND]", "PlaySoundOnStart2:=1", "SoundFile:=sounds\\b.wav"},
-       false, false},
-      {"Default over other values", OddValues(),
-       [](OptionsDialog* t) { t->Click(IDC_DEFAULT); }, kDefaultFile, true, true},
+       false,
+       false},
+      {"Default over other values", OddValues(), [](OptionsDialog* t) { t->Click(IDC_DEFAULT); },
+       kDefaultFile, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -36,9 +36,7 @@ BOOL CALLBACK CountBugReports(HWND window, LPARAM counter) {
   return TRUE;
 }
 
-HWND FindBugReport() {
-  return FindWindowA("libBRDlg", "Send Bug Report");
-}
+HWND FindBugReport() { return FindWindowA("libBRDlg", "Send Bug Report"); }
 
 }  // namespace
 
