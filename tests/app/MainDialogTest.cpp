@@ -238,7 +238,8 @@ TEST_F(MainDialogTest, ButtonLooks) {
          ::SetCursorPos(r.left + 10, r.top + 10);
        },
        {IDB_SHOWHINT_HOVER, IDB_PLAYHINT_NORMAL, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL}},
-      {"pointer gone", [&] { ::SetCursorPos(1200, 1000); },
+      // The leave notice comes from a poll of the pointer: give it time.
+      {"pointer gone", [&] { ::SetCursorPos(1200, 1000); Settle(600); },
        {IDB_SHOWHINT_NORMAL, IDB_PLAYHINT_NORMAL, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL}},
       {"Play Hint pressed", [&] { ::SendMessageA(playHint, BM_SETSTATE, TRUE, 0); },
        {IDB_SHOWHINT_NORMAL, IDB_PLAYHINT_PRESSED, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL}},
