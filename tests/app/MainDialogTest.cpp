@@ -9,6 +9,8 @@
 
 #include "app/AppState.h"
 #include "app/CBaseTemplateDlg.h"
+#include "app/StatusBarTicker.h"
+#include "app/WebAddresses.h"
 #include "resources/resource.h"
 #include "screen/ScreenState.h"
 #include "tests/app/WindowPixels.h"
@@ -309,6 +311,34 @@ TEST_F(MainDialogTest, MinimisedPaintsOnlyTheIcon) {
             messages.end());
   EXPECT_EQ(dialog.SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(
                 ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))));
+}
+
+// The ticker is laid over the status control at start-up, unless Ctrl is held then.
+TEST(MainDialogTickerTest, StartsUnlessCtrlIsHeld) {
+  for (bool ctrlHeld : {true, false}) {
+    g_ticker.Init(nullptr, 0, "", {}, 0, 0);
+    g_tickerKeys.clear();
+    if (ctrlHeld)
+      ::keybd_event(VK_CONTROL, 0, 0, 0);
+    {
+      CBaseTemplateDlg dialog;
+      ASSERT_TRUE(dialog.Create(nullptr));
+      if (ctrlHeld)
+        ::keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+      const HWND expected = ctrlHeld ? nullptr : dialog.GetSafeHwnd();
+      EXPECT_EQ(g_ticker.parentWindow, expected) << "Ctrl held: " << ctrlHeld;
+      EXPECT_EQ(g_tickerKeys, (std::vector<std::string>{"ALL", "GLIMMOX", "BOARD", "VORLO"}));
+      if (!ctrlHeld) {
+        EXPECT_EQ(g_ticker.controlId, IDC_STATUS);
+        EXPECT_EQ(g_ticker.url, kTickerUrl);
+        EXPECT_EQ(g_ticker.keys, g_tickerKeys);
+        EXPECT_EQ(g_ticker.textColor, RGB(255, 255, 255));
+        EXPECT_EQ(g_ticker.backColor, RGB(255, 0, 0));
+      }
+      // The dialog stops the ticker as it goes.
+    }
+    EXPECT_TRUE(g_ticker.WaitForThread(0));
+  }
 }
 
 }  // namespace
