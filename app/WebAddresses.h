@@ -2,6 +2,9 @@
 // The maker's web addresses that the program reaches on its own. The host is a reserved
 // example name until the maker's real server is known; the paths are the maker's.
 
+// The news ticker's text file (downloaded once per start).
+inline constexpr char kTickerUrl[] = "https://www.kelzor.example/tickertext/ticker.txt";
+
 // About box: the maker's site and contact page, and the texts shown as their links.
 inline constexpr char kMakerWebSiteUrl[] = "https://www.kelzor.example/";
 inline constexpr char kMakerContactUrl[] = "https://www.kelzor.example/contact-support.php";

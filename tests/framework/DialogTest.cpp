@@ -434,8 +434,8 @@ TEST(CWinApp, EntryPointRunsInitInstance) {
 // whatever dialog is left after a few tries.
 CString g_typedName;
 int g_fileDialogTicks = 0;
-// A plain function: the 32-bit build cannot turn a lambda into a CALLBACK pointer.
-BOOL CALLBACK FindShownDialog(HWND hwnd, LPARAM out) {
+
+BOOL CALLBACK FindVisibleDialog(HWND hwnd, LPARAM out) {
   char name[16] = {};
   ::GetClassNameA(hwnd, name, sizeof name);
   if (std::string(name) != "#32770" || !::IsWindowVisible(hwnd))
@@ -443,9 +443,10 @@ BOOL CALLBACK FindShownDialog(HWND hwnd, LPARAM out) {
   *reinterpret_cast<HWND*>(out) = hwnd;
   return FALSE;
 }
+
 void CALLBACK AnswerFileDialog(HWND, UINT, UINT_PTR, DWORD) {
   HWND found = nullptr;
-  ::EnumThreadWindows(::GetCurrentThreadId(), &FindShownDialog, reinterpret_cast<LPARAM>(&found));
+  ::EnumThreadWindows(::GetCurrentThreadId(), &FindVisibleDialog, reinterpret_cast<LPARAM>(&found));
   if (found == nullptr)
     return;
   if (++g_fileDialogTicks > 20) {
