@@ -7,6 +7,7 @@
 #include "app/GameStats.h"
 #include "app/MainDlgState.h"
 #include "app/TakeOverWatch.h"
+#include "screen/GameScreen.h"
 #include "settings/Settings.h"
 #include "tools/glimmox-drive/ImportHook.h"
 
@@ -168,4 +169,46 @@ void FlushMouseMessages() {
   MSG msg;
   while (PeekMessageA(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
   }
+}
+
+void MainDlgTest::SetUp() {
+  ASSERT_TRUE(game.Start({"--delay", "100"}));
+  ui = std::make_unique<DialogUnderTest>(TimersRun());
+  ASSERT_TRUE(ui->Locate());
+}
+
+void MainDlgTest::ShowGame(bool shown) {
+  ShowWindow(game.Window(), shown ? SW_SHOWNOACTIVATE : SW_HIDE);
+  PumpUntil([] { return false; }, 50);
+  if (shown) {
+    ASSERT_TRUE(ui->Locate());
+  } else {
+    screen().SetGameWindow(nullptr);
+  }
+}
+
+void MainDlgTest::BringGameToFront() {
+  SetForegroundWindow(game.Window());
+  PumpUntil([this] { return GetForegroundWindow() == game.Window(); }, 2000);
+}
+
+void MainDlgTest::PlanMove() {
+  ASSERT_TRUE(PumpUntil(
+      [this] { return !HasFlag(screen().ReadGameState(), kFlagOpponentToMove); }, 5000));
+  g_settingsChanged = true;  // a new search even for a position searched before
+  dlg().GetEngine().GetActions(screen().ReadGameState());
+  ASSERT_TRUE(PumpUntil([] { return !IsEngineBusy(); }, 5000));
+  ASSERT_TRUE(IsHintValid(GetHint()));
+}
+
+size_t MainDlgTest::PlayedMoves() {
+  size_t n = 0;
+  for (const LogLine& l : RefLines(game.Log(), "game", "move"))
+    if (l.Get("by") == "player") ++n;
+  return n;
+}
+
+void MainDlgTest::Click(int id) {
+  SendMessageA(ui->hwnd(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(ui->hwnd(), id)));
 }

@@ -3,6 +3,9 @@
 // process, with the dialog's timer calls logged.
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,3 +96,32 @@ public:
 
 // Drops the mouse messages waiting in this thread's queue.
 void FlushMouseMessages();
+
+// Where held buttons and the tests' own windows go: clear of the game and the dialog.
+const POINT kOffBoth = {1200, 900};
+
+// A test with the reference game (moves of its opponent after 100 ms) and the dialog.
+class MainDlgTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override { ui.reset(); }
+  // Whether the dialog's timers really run, or only the tests drive its branches.
+  virtual bool TimersRun() const { return false; }
+
+  TestDlg& dlg() { return ui->dlg(); }
+  GameScreen& screen() { return dlg().GetGameScreen(); }
+  const CString& Status() { return dlg().GetText(0); }
+  // The game window shown and located, or hidden and forgotten.
+  void ShowGame(bool shown);
+  void BringGameToFront();
+  // Waits for the position to be ours to play, then has the engine search it; g_hint then
+  // holds its move.
+  void PlanMove();
+  // Moves of ours the game took.
+  size_t PlayedMoves();
+  // Sends the dialog a button's click, as the button itself does.
+  void Click(int id);
+
+  RefGame game;
+  std::unique_ptr<DialogUnderTest> ui;
+};

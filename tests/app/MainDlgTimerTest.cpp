@@ -19,55 +19,7 @@
 
 namespace {
 
-// Where the dialog's test windows and held buttons go: clear of the game and the dialog.
-const POINT kOffBoth = {1200, 900};
-
-class MainDlgTimers : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ASSERT_TRUE(game.Start({"--delay", "100"}));
-    ui = std::make_unique<DialogUnderTest>(false);
-    ASSERT_TRUE(ui->Locate());
-  }
-  void TearDown() override { ui.reset(); }
-
-  TestDlg& dlg() { return ui->dlg(); }
-  GameScreen& screen() { return dlg().GetGameScreen(); }
-  const CString& Status() { return dlg().GetText(0); }
-  // The game window shown and located, or hidden and forgotten.
-  void ShowGame(bool shown) {
-    ShowWindow(game.Window(), shown ? SW_SHOWNOACTIVATE : SW_HIDE);
-    PumpUntil([] { return false; }, 50);
-    if (shown) {
-      ASSERT_TRUE(ui->Locate());
-    } else {
-      screen().SetGameWindow(nullptr);
-    }
-  }
-  void BringGameToFront() {
-    SetForegroundWindow(game.Window());
-    PumpUntil([this] { return GetForegroundWindow() == game.Window(); }, 2000);
-  }
-  // A move the engine chose for the position on the screen, once it is ours to play.
-  void PlanMove() {
-    ASSERT_TRUE(PumpUntil(
-        [this] { return !HasFlag(screen().ReadGameState(), kFlagOpponentToMove); }, 5000));
-    g_settingsChanged = true;  // a new search even for a position searched before
-    dlg().GetEngine().GetActions(screen().ReadGameState());
-    ASSERT_TRUE(PumpUntil([] { return !IsEngineBusy(); }, 5000));
-    ASSERT_TRUE(IsHintValid(GetHint()));
-  }
-  // Moves of ours the game took.
-  size_t PlayedMoves() {
-    size_t n = 0;
-    for (const LogLine& l : RefLines(game.Log(), "game", "move"))
-      if (l.Get("by") == "player") ++n;
-    return n;
-  }
-
-  RefGame game;
-  std::unique_ptr<DialogUnderTest> ui;
-};
+class MainDlgTimers : public MainDlgTest {};
 
 enum class Seen { kGame, kNoWindow, kPlainWindow, kNewWindow };
 
