@@ -282,21 +282,26 @@ TEST_F(MainDialogTest, CollapsedPaintShowsTheSkinFromRow232) {
             "");
 }
 
+namespace {
+std::vector<UINT>* g_seenMessages = nullptr;
+
+// A plain function: the 32-bit build cannot turn a lambda into a CALLBACK pointer.
+LRESULT CALLBACK RecordMainWindowMessage(int code, WPARAM wParam, LPARAM lParam) {
+  auto* call = reinterpret_cast<CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && call->hwnd == g_mainWindow && g_seenMessages != nullptr)
+    g_seenMessages->push_back(call->message);
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+}  // namespace
+
 TEST_F(MainDialogTest, MinimisedPaintsOnlyTheIcon) {
   // Seen through the paint's own messages: the icon's background is asked for with the
   // paint context, and the skin's first paint (which makes the text font) does not come.
   std::vector<UINT> messages;
-  static std::vector<UINT>* seen = nullptr;
+  std::vector<UINT>*& seen = g_seenMessages;
   seen = &messages;
-  HHOOK hook = ::SetWindowsHookExA(
-      WH_CALLWNDPROC,
-      [](int code, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        auto* call = reinterpret_cast<CWPSTRUCT*>(lParam);
-        if (code == HC_ACTION && call->hwnd == g_mainWindow && seen != nullptr)
-          seen->push_back(call->message);
-        return ::CallNextHookEx(nullptr, code, wParam, lParam);
-      },
-      nullptr, ::GetCurrentThreadId());
+  HHOOK hook = ::SetWindowsHookExA(WH_CALLWNDPROC, &RecordMainWindowMessage, nullptr,
+                                   ::GetCurrentThreadId());
   ASSERT_NE(hook, nullptr);
   ::ShowWindow(window, SW_MINIMIZE);
   Settle();
