@@ -327,3 +327,28 @@ TEST_F(OptionsDialog, UnwritableFileIsReportedAndTheValuesHold) {
       "speed 3, hint 0, tray 0, top 1, again 1, time 0, sound 0 'Kelzor.wav', join 0, robot 1",
       GlobalsText());
 }
+
+// The file chosen with the browse button shows with its full path, and OK writes that path.
+TEST_F(OptionsDialog, BrowsedSoundFileShowsAndIsWrittenWithItsFullPath) {
+  char folder[MAX_PATH] = "";
+  GetTempPathA(MAX_PATH, folder);
+  const std::string chosen = std::string(folder) + "glimmox-options-bell.wav";
+  std::ofstream(chosen) << "RIFF";
+  Open();
+  Click(IDC_PLAY_SOUND_ON_START);
+  {
+    WindowWatch answer([&chosen](HWND window) {
+      HWND name = GetDlgItem(window, 0x47C);  // the file name box of the open dialog
+      if (ClassName(window) != "#32770" || name == nullptr) return;
+      SetWindowTextA(name, chosen.c_str());
+      PostMessageA(window, WM_COMMAND, IDOK, 0);
+    });
+    Click(IDC_BROWSE_SOUND);
+  }
+  EXPECT_EQ(chosen, Text(IDC_SOUND_FILE));
+  Click(IDOK);
+  const Lines file = FileLines(path_);
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ("SoundFile:=" + chosen, file.back());
+  DeleteFileA(chosen.c_str());
+}
