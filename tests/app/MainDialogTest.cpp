@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,30 @@ TEST(MainDialogTickerTest, StartsUnlessCtrlIsHeld) {
     }
     EXPECT_TRUE(g_ticker.WaitForThread(0));
   }
+}
+
+// The program's exit runs through the dialog's destruction: a search still running is stopped
+// and waited for there, before the engine and the boards the search reads are destroyed.
+TEST(MainDialogShutDownTest, ASearchStillRunningEndsWithTheDialog) {
+  Board board(100);
+  for (int i = 0; i < 100; ++i) {
+    board[i].x = 40 + 32 * (i % 10);
+    board[i].y = 40 + 32 * (i / 10);
+  }
+  g_screenBoard = board;
+  DWORD destroyed = 0;
+  {
+    auto dialog = std::make_unique<CBaseTemplateDlg>();
+    ASSERT_TRUE(dialog->Create(nullptr));
+    dialog->GetEngine().GetActions("............");
+    ASSERT_TRUE(IsEngineBusy());
+    const DWORD start = ::GetTickCount();
+    dialog.reset();
+    destroyed = ::GetTickCount() - start;
+  }
+  EXPECT_FALSE(IsEngineBusy());
+  EXPECT_LT(destroyed, 1500u) << "the search was not told to stop";
+  g_screenBoard.clear();
 }
 
 }  // namespace
