@@ -47,12 +47,13 @@ unsigned SeedFor(int w, int h, int dx, int dy) {
   ADD_FAILURE() << "no seed gives " << dx << "," << dy << " of " << w << "x" << h;
   return 1;
 }
-unsigned SeedForHold(int hold) {
+// The n-th seed (from 0) whose click holds the button that long.
+unsigned SeedForHold(int hold, int n) {
   for (unsigned seed = 1; seed < 100000; ++seed) {
     srand(seed);
     rand();
     rand();
-    if (8 + rand() % 8 == hold) return seed;
+    if (8 + rand() % 8 == hold && n-- == 0) return seed;
   }
   return 1;
 }
@@ -125,8 +126,9 @@ TEST_F(EdgeClick, HoldAndPointerReturnAsTheGameSeesThem) {
   g_hint.x.store(hx);
   g_hint.y.store(hy);
   int lateHold = 1000, quickestReturn = 1000;
-  for (int hold = 8; hold <= 15; ++hold) {
-    const unsigned seed = SeedForHold(hold);
+  for (int click = 0; click < 16; ++click) {
+    const int hold = 8 + click % 8;
+    const unsigned seed = SeedForHold(hold, click / 8);
     ASSERT_EQ(hold, HoldOf(seed));
     srand(seed);
     const int px = rand() % 6 + hx - 3, py = rand() % 6 + hy - 3;
@@ -147,7 +149,7 @@ TEST_F(EdgeClick, HoldAndPointerReturnAsTheGameSeesThem) {
     EXPECT_EQ(py, IntField(lines[press], "wy")) << lines[press];
     EXPECT_EQ("cell", LogField(lines[press], "hit")) << lines[press];
     // Sleeping rounds up, and more on a busy machine: each hold and return comes at its
-    // time or after it, and the quickest of them within a millisecond of it.
+    // time or after it, and the quickest of them right at it.
     const int held = static_cast<int>(TimeOf(lines[release]) - TimeOf(lines[press]));
     EXPECT_GE(held, hold);
     lateHold = std::min(lateHold, held - hold);
@@ -159,8 +161,8 @@ TEST_F(EdgeClick, HoldAndPointerReturnAsTheGameSeesThem) {
     EXPECT_EQ(home.x, now.x);
     EXPECT_EQ(home.y, now.y);
   }
-  EXPECT_LE(lateHold, 1);
-  EXPECT_LE(quickestReturn, 21);
+  EXPECT_EQ(0, lateHold);
+  EXPECT_EQ(20, quickestReturn);
 }
 
 TEST_F(EdgeClick, ButtonsTakeClicksOnTheLastPixelsOfTheirBoxes) {

@@ -161,7 +161,10 @@ TEST_F(EdgeLocate, SectorsAtTheirEdges) {
       {"past sector 5's right edge", {{295, 500}, {320, 295}}, 5, {301, 506}},
       {"sector 5 from its left edge", {{295, 500}, {270, 295}}, 5, {276, 301}},
       {"past sector 5's left edge", {{295, 500}, {269, 295}}, 5, {301, 506}},
-      {"sector 6 across the middle row", {{500, 295}}, 6, {506, 301}},
+      // Sector 6 finds only what lies across rows 299 to 301 (the middle row belongs to both
+      // halves), so only its middle rows count: the patch reaches 10 up and 10 down.
+      {"sector 6, a patch reaching up", {{500, 290}}, 6, {506, 296}},
+      {"sector 6, a patch reaching down", {{500, 299}}, 6, {506, 305}},
   };
   const Image* patch = GamePictures().Find(IDB_ANCHOR);
   ASSERT_NE(nullptr, patch);
@@ -175,6 +178,21 @@ TEST_F(EdgeLocate, SectorsAtTheirEdges) {
     EXPECT_EQ(c.sector, g_searchSector) << c.what;
     EXPECT_EQ(c.centre.x, screen.AnchorX()) << c.what;
     EXPECT_EQ(c.centre.y, screen.AnchorY()) << c.what;
+  }
+}
+
+TEST_F(EdgeLocate, SectorSixAsFarAsAStripReaches) {
+  // The strip 996 is 25 high: across the middle it reaches up to row 277 and down to row 323,
+  // and sector 6 must take it there.
+  for (int top : {277, 299}) {
+    ResetScreenReading();
+    Scene scene = ResultsScene(IDB_RESULTS_STRIP_996);
+    scene.anchor = Point{150, top + 12};
+    Show(PaintFrame(scene));
+    GameScreen screen;
+    EXPECT_EQ(6, LocateWithin(&screen)) << "strip from row " << top;
+    EXPECT_EQ(2, g_anchorMode) << "strip from row " << top;
+    EXPECT_EQ(scene.anchor.y, screen.AnchorY()) << "strip from row " << top;
   }
 }
 
@@ -254,11 +272,18 @@ TEST_F(BrowserZoom, SentOnlyInFrontAndNotBefore3000Ms) {
   SetForegroundWindow(window.hwnd());
   PumpTestMessages(50);
   ASSERT_EQ(window.hwnd(), GetForegroundWindow());
-  Keys();
-  g_windowSwitchTick = FreshTick() - 2999;
-  screen.LocateGameArea();
-  EXPECT_TRUE(g_browserZoomPending) << "not at 2999 ms";
-  EXPECT_TRUE(Keys().empty());
+  // A read takes a while before it looks at the clock, which may tick meanwhile: one of a few
+  // reads started just after a tick must find 2999 ms gone and send nothing.
+  bool waited = false;
+  for (int attempt = 0; attempt < 5 && !waited; ++attempt) {
+    g_browserZoomPending = true;
+    Keys();
+    g_windowSwitchTick = FreshTick() - 2999;
+    screen.LocateGameArea();
+    waited = g_browserZoomPending && Keys().empty();
+  }
+  EXPECT_TRUE(waited) << "not at 2999 ms";
+  g_browserZoomPending = true;
 
   g_windowSwitchTick = FreshTick() - 3000;
   screen.LocateGameArea();
