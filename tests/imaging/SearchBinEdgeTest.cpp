@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "TestBitmaps.h"
+#include "tests/imaging/TestBitmaps.h"
 #include "imaging/ImageSearch.h"
 
 namespace {
