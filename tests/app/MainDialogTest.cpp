@@ -283,21 +283,22 @@ TEST_F(MainDialogTest, CollapsedPaintShowsTheSkinFromRow232) {
             "");
 }
 
+// The messages sent to the main window while a hook watches.
+std::vector<UINT>* g_sentToMainWindow = nullptr;
+
+LRESULT CALLBACK WatchMainWindow(int code, WPARAM wParam, LPARAM lParam) {
+  auto* call = reinterpret_cast<CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && call->hwnd == g_mainWindow && g_sentToMainWindow != nullptr)
+    g_sentToMainWindow->push_back(call->message);
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 TEST_F(MainDialogTest, MinimisedPaintsOnlyTheIcon) {
-  // Seen through the paint's own messages: the icon's background is asked for with the
-  // paint context, and the skin's first paint (which makes the text font) does not come.
+  // A minimised window has no client area to look at: its paint is seen through the message
+  // it sends itself for the icon's background.
   std::vector<UINT> messages;
-  static std::vector<UINT>* seen = nullptr;
-  seen = &messages;
-  HHOOK hook = ::SetWindowsHookExA(
-      WH_CALLWNDPROC,
-      [](int code, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        auto* call = reinterpret_cast<CWPSTRUCT*>(lParam);
-        if (code == HC_ACTION && call->hwnd == g_mainWindow && seen != nullptr)
-          seen->push_back(call->message);
-        return ::CallNextHookEx(nullptr, code, wParam, lParam);
-      },
-      nullptr, ::GetCurrentThreadId());
+  g_sentToMainWindow = &messages;
+  HHOOK hook = ::SetWindowsHookExA(WH_CALLWNDPROC, &WatchMainWindow, nullptr, ::GetCurrentThreadId());
   ASSERT_NE(hook, nullptr);
   ::ShowWindow(window, SW_MINIMIZE);
   Settle();
@@ -307,7 +308,7 @@ TEST_F(MainDialogTest, MinimisedPaintsOnlyTheIcon) {
   ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   dialog.SendMessage(WM_PAINT);
   ::UnhookWindowsHookEx(hook);
-  seen = nullptr;
+  g_sentToMainWindow = nullptr;
   EXPECT_NE(std::find(messages.begin(), messages.end(), static_cast<UINT>(WM_ICONERASEBKGND)),
             messages.end());
   EXPECT_EQ(dialog.SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(
