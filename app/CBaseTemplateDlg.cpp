@@ -9,6 +9,7 @@
 #include "app/AppState.h"
 #include "app/DpiRule.h"
 #include "app/MainDlgState.h"
+#include "app/ShellCalls.h"
 #include "app/StatusBarTicker.h"
 #include "app/SupportLibrary.h"
 #include "app/WebAddresses.h"
@@ -51,6 +52,7 @@ BEGIN_MESSAGE_MAP(CBaseTemplateDlg, CSkinDialog)
   ON_WM_CLOSE()
   ON_WM_TIMER()
   ON_MESSAGE(WM_TRAY_NOTIFY, &CBaseTemplateDlg::OnTrayNotify)
+  ON_REGISTERED_MESSAGE(g_taskbarCreatedMessage, &CBaseTemplateDlg::OnTaskbarCreated)
   ON_BN_CLICKED(IDC_AUTOPLAY, &CBaseTemplateDlg::OnAutoPlay)
   ON_BN_CLICKED(IDC_SHOWHINT, &CBaseTemplateDlg::OnShowHint)
   ON_BN_CLICKED(IDC_PLAYHINT, &CBaseTemplateDlg::OnPlayHint)
@@ -211,6 +213,6 @@ void CBaseTemplateDlg::OnClose() {
   // before its next click, and the dialog ends once its handlers have returned.
   if (g_autoPlay)
     OnAutoPlay();
-  ::Shell_NotifyIconA(NIM_DELETE, &g_trayIconData);
+  g_shellNotifyIcon(NIM_DELETE, &g_trayIconData);
   Default();
 }

@@ -45,9 +45,10 @@ bool GameScreen::PlayActions(ActionList& actions) {
   // list; play the list as it was handed over.
   const ActionList list = actions;
   const size_t n = list.size();
+  const unsigned breaks = g_moveBreaks;
   size_t counted = 0;
   for (int action : list) {
-    if (!g_autoPlay) break;
+    if (!g_autoPlay || g_moveBreaks != breaks) break;
     if (!g_alwaysPlayAgain && IsEndOfGameAction(action) && !g_playHintOnce) break;
     if (!IsForeground() && !IsPopupAction(action)) break;
     // The window, regions and hint are read now: a handler may have moved them during

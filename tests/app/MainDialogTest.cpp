@@ -283,22 +283,26 @@ TEST_F(MainDialogTest, CollapsedPaintShowsTheSkinFromRow232) {
             "");
 }
 
-// The messages sent to the main window while a hook watches.
-std::vector<UINT>* g_sentToMainWindow = nullptr;
+namespace {
+std::vector<UINT>* g_seenMessages = nullptr;
 
-LRESULT CALLBACK WatchMainWindow(int code, WPARAM wParam, LPARAM lParam) {
+// A plain function: the 32-bit build cannot turn a lambda into a CALLBACK pointer.
+LRESULT CALLBACK RecordMainWindowMessage(int code, WPARAM wParam, LPARAM lParam) {
   auto* call = reinterpret_cast<CWPSTRUCT*>(lParam);
-  if (code == HC_ACTION && call->hwnd == g_mainWindow && g_sentToMainWindow != nullptr)
-    g_sentToMainWindow->push_back(call->message);
+  if (code == HC_ACTION && call->hwnd == g_mainWindow && g_seenMessages != nullptr)
+    g_seenMessages->push_back(call->message);
   return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
+}  // namespace
 
 TEST_F(MainDialogTest, MinimisedPaintsOnlyTheIcon) {
-  // A minimised window has no client area to look at: its paint is seen through the message
-  // it sends itself for the icon's background.
+  // Seen through the paint's own messages: the icon's background is asked for with the
+  // paint context, and the skin's first paint (which makes the text font) does not come.
   std::vector<UINT> messages;
-  g_sentToMainWindow = &messages;
-  HHOOK hook = ::SetWindowsHookExA(WH_CALLWNDPROC, &WatchMainWindow, nullptr, ::GetCurrentThreadId());
+  std::vector<UINT>*& seen = g_seenMessages;
+  seen = &messages;
+  HHOOK hook = ::SetWindowsHookExA(WH_CALLWNDPROC, &RecordMainWindowMessage, nullptr,
+                                   ::GetCurrentThreadId());
   ASSERT_NE(hook, nullptr);
   ::ShowWindow(window, SW_MINIMIZE);
   Settle();
@@ -308,7 +312,7 @@ TEST_F(MainDialogTest, MinimisedPaintsOnlyTheIcon) {
   ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   dialog.SendMessage(WM_PAINT);
   ::UnhookWindowsHookEx(hook);
-  g_sentToMainWindow = nullptr;
+  seen = nullptr;
   EXPECT_NE(std::find(messages.begin(), messages.end(), static_cast<UINT>(WM_ICONERASEBKGND)),
             messages.end());
   EXPECT_EQ(dialog.SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(

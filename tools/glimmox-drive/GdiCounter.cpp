@@ -2,9 +2,10 @@
 
 #include <windows.h>
 
-#include <cstring>
 #include <mutex>
 #include <set>
+
+#include "tools/glimmox-drive/ImportHook.h"
 
 namespace {
 
@@ -143,45 +144,14 @@ Hook g_hooks[] = {
     HOOK("DeleteDC", g_deleteDc, CountDeleteDC),
 };
 
-Hook* FindHook(const char* name) {
-  for (Hook& h : g_hooks)
-    if (std::strcmp(h.name, name) == 0) return &h;
-  return nullptr;
-}
-
-bool SetEntry(ULONG_PTR* entry, void* value) {
-  DWORD old = 0;
-  if (!VirtualProtect(entry, sizeof(*entry), PAGE_READWRITE, &old)) return false;
-  *entry = reinterpret_cast<ULONG_PTR>(value);
-  VirtualProtect(entry, sizeof(*entry), old, &old);
-  return true;
-}
-
 }  // namespace
 
 bool InstallGdiCounter() {
   if (g_live) return true;
   g_live = new std::set<void*>;
-  auto* base = reinterpret_cast<BYTE*>(GetModuleHandleA(nullptr));
-  auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
-  auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-  const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  if (dir.VirtualAddress == 0) return false;
   unsigned patched = 0;
-  for (auto* imp = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress);
-       imp->Name != 0; ++imp) {
-    if (imp->OriginalFirstThunk == 0) continue;  // no names to go by
-    auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + imp->OriginalFirstThunk);
-    auto* entries = reinterpret_cast<IMAGE_THUNK_DATA*>(base + imp->FirstThunk);
-    for (; names->u1.AddressOfData != 0; ++names, ++entries) {
-      if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
-      auto* byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
-      Hook* hook = FindHook(reinterpret_cast<const char*>(byName->Name));
-      if (!hook || *hook->real) continue;
-      *hook->real = reinterpret_cast<void*>(entries->u1.Function);
-      if (SetEntry(reinterpret_cast<ULONG_PTR*>(&entries->u1.Function), hook->wrapper)) ++patched;
-    }
-  }
+  for (Hook& h : g_hooks)
+    if (RedirectImport(h.name, h.wrapper, h.real)) ++patched;
   return patched > 0;
 }
 

@@ -1,6 +1,8 @@
-// glimmox-drive: the assistant's auto-play road without its window. It reads the game,
-// asks the engine, waits for the search while pumping messages, clicks the answer, and
-// prints one line per step so a person (or a test) can follow what it does.
+// glimmox-drive: the assistant's auto-play road without its window. It runs the main
+// dialog's auto-play step, statistics and take-over watch (app/AutoPlayStep.h,
+// app/GameStats.h, app/TakeOverWatch.h) in a loop of its own: it waits for the search while
+// pumping messages instead of with a timer, and prints one line per step so a person (or a
+// test) can follow what it does.
 //
 // Exit code: 0 for the stop that was asked for (the number of games given by --games, or the
 // end of a game with --play-again off); 1 a bad command line; 2 no game window or game area
@@ -14,9 +16,11 @@
 #include <string>
 
 #include "app/AppState.h"
+#include "app/AutoPlayStep.h"
+#include "app/GameStats.h"
+#include "app/TakeOverWatch.h"
 #include "engine/Engine.h"
 #include "screen/GameScreen.h"
-#include "screen/InputHelpers.h"
 #include "screen/MouseInput.h"
 #include "screen/ScreenState.h"
 #include "settings/Settings.h"
@@ -30,8 +34,6 @@ const int kExitWindowGone = 4;
 const int kExitTakeOver = 5;
 
 const DWORD kEnginePollMs = 20;
-const DWORD kTakeOverMs = 3000;
-const float kTakeOverSlack = 15.0f;
 
 struct DriveOptions {
   int games = 0;          // stop after this many finished games; 0: no limit
@@ -115,63 +117,6 @@ std::string ListText(const ActionList& list) {
   return s + "]";
 }
 
-bool ShowsFinishedGame(const GameStateString& s) {
-  return s.size() >= kFlagCount &&
-         (HasFlag(s, kFlagResultsButton) ||
-          (HasFlag(s, kFlagBoardFrozen) && HasFlag(s, kFlagGameOverMark)));
-}
-
-bool ShowsEndScreen(const GameStateString& s) {
-  return s.size() >= kFlagCount &&
-         (HasFlag(s, kFlagResultsButton) || HasFlag(s, kFlagPlayAgainButton));
-}
-
-// What the assistant's statistics do with each state: a game is counted at the first
-// finished-game state after a state without one read while the game was in front.
-class GameCounter {
-public:
-  // True when this state counts a game.
-  bool Update(const GameStateString& state, const GameScreen& screen) {
-    if (ShowsFinishedGame(state)) {
-      if (!m_latch) return false;
-      m_latch = false;
-      if (g_anchorLeftThird) return false;
-      ++m_games;
-      return true;
-    }
-    if (screen.IsForeground()) m_latch = true;
-    return false;
-  }
-  int Games() const { return m_games; }
-
-private:
-  bool m_latch = true;
-  int m_games = 0;
-};
-
-// The user takes over by holding the primary button, nearly still, for 3000 ms.
-class TakeOverWatch {
-public:
-  bool Fired() {
-    DWORD now = GetTickCount();
-    if (!IsMouseButtonDown(0)) {
-      m_tick = now;
-      return false;
-    }
-    POINT p;
-    GetCursorPos(&p);
-    if (PointDistance(m_point.x, m_point.y, p.x, p.y) > kTakeOverSlack) {
-      m_point = p;
-      m_tick = now;
-    }
-    return now - m_tick >= kTakeOverMs;
-  }
-
-private:
-  POINT m_point = {0, 0};
-  DWORD m_tick = GetTickCount();
-};
-
 class Driver {
 public:
   explicit Driver(const DriveOptions& options) : m_options(options) {}
@@ -191,8 +136,6 @@ private:
   DriveOptions m_options;
   GameScreen m_screen;
   Engine m_engine;
-  GameCounter m_counter;
-  TakeOverWatch m_watch;
   DWORD m_start = GetTickCount();
   unsigned m_step = 0;
 };
@@ -200,10 +143,10 @@ private:
 bool Driver::Wait(DWORD ms) {
   DWORD start = GetTickCount();
   do {
-    if (m_watch.Fired()) return false;
+    if (TakeOverDue(g_autoPlay, nullptr)) return false;
     WaitWithMessages(ms < kEnginePollMs ? ms : kEnginePollMs);
   } while (GetTickCount() - start < ms);
-  return !m_watch.Fired();
+  return !TakeOverDue(g_autoPlay, nullptr);
 }
 
 void Driver::PrintGdi(const char* when) {
@@ -248,23 +191,29 @@ int Driver::Run() {
   int code = 0;
   for (;;) {
     ++m_step;
-    GameStateString state = m_screen.ReadGameState();
-    if (m_counter.Update(state, m_screen)) {
-      std::printf("game %d counted state=%s\n", m_counter.Games(), state.c_str());
+    GameStateString state;
+    bool gamesReached = false;
+    auto record = [&](const GameStateString& read) {
+      state = read;
+      if (CountStats(read, g_anchorLeftThird, m_screen) != StatsChange::kAll) return;
+      std::printf("game %d counted state=%s hiscore=%d tokens=%d\n", g_gamesPlayed,
+                  read.c_str(), g_hiScore, g_tokens);
       PrintGdi("game");
-      if (m_options.games && m_counter.Games() >= m_options.games) {
-        Stop("games");
-        break;
-      }
+      gamesReached = m_options.games && g_gamesPlayed >= m_options.games;
+    };
+    ActionList list;
+    StepStart start = BeginAutoPlayStep(m_screen, m_engine, record, nullptr, &list);
+    if (gamesReached) {
+      Stop("games");
+      break;
     }
-    if (!g_alwaysPlayAgain && ShowsEndScreen(state)) {
+    if (start == StepStart::kStop) {
       Stop("end-of-game");
       break;
     }
-    ActionList list = m_engine.GetActions(state);
     DWORD searchMs = 0;
-    if (IsEngineBusy()) {
-      // As the 20 ms wait timer does: poll, then read again and play the hint.
+    if (start == StepStart::kSearchRunning) {
+      // As the dialog's 20 ms wait timer does: poll, then read again and play the hint.
       DWORD t0 = GetTickCount();
       bool user = false;
       while (IsEngineBusy()) {
@@ -279,9 +228,7 @@ int Driver::Run() {
         break;
       }
       searchMs = GetTickCount() - t0;
-      m_screen.ReadGameState();
-      list.clear();
-      if (IsHintValid(GetHint())) list.push_back(kActionHint);
+      list = HintAfterSearch(m_screen);
     }
     Play(list, state, searchMs);
     std::fflush(stdout);
@@ -302,7 +249,8 @@ int Driver::Run() {
     }
   }
   g_autoPlay = false;
-  std::printf("summary games=%d steps=%u clicks=%u\n", m_counter.Games(), m_step, ClicksSent());
+  std::printf("summary games=%d hiscore=%d tokens=%d steps=%u clicks=%u\n", g_gamesPlayed, g_hiScore,
+              g_tokens, m_step, ClicksSent());
   PrintGdi("end");
   std::fflush(stdout);
   return code;

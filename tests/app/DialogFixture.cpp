@@ -1,0 +1,214 @@
+#include "tests/app/DialogFixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/AppState.h"
+#include "app/GameStats.h"
+#include "app/MainDlgState.h"
+#include "app/TakeOverWatch.h"
+#include "screen/GameScreen.h"
+#include "settings/Settings.h"
+#include "tools/glimmox-drive/ImportHook.h"
+
+namespace {
+
+HWND g_watched = nullptr;
+bool g_timersRun = true;
+std::string g_calls;
+
+decltype(&SetTimer) g_realSetTimer = nullptr;
+decltype(&KillTimer) g_realKillTimer = nullptr;
+
+UINT_PTR WINAPI LogSetTimer(HWND window, UINT_PTR id, UINT ms, TIMERPROC proc) {
+  if (window != nullptr && window == g_watched) {
+    g_calls += (g_calls.empty() ? "+" : " +") + std::to_string(id) + ":" + std::to_string(ms);
+    if (!g_timersRun) return id;
+  }
+  return g_realSetTimer(window, id, ms, proc);
+}
+
+BOOL WINAPI LogKillTimer(HWND window, UINT_PTR id) {
+  if (window != nullptr && window == g_watched)
+    g_calls += (g_calls.empty() ? "-" : " -") + std::to_string(id);
+  return g_realKillTimer(window, id);
+}
+
+void InstallTimerLog() {
+  static bool installed = false;
+  if (installed) return;
+  installed = RedirectImport("SetTimer", reinterpret_cast<void*>(&LogSetTimer),
+                             reinterpret_cast<void**>(&g_realSetTimer)) &&
+              RedirectImport("KillTimer", reinterpret_cast<void*>(&LogKillTimer),
+                             reinterpret_cast<void**>(&g_realKillTimer));
+}
+
+void SendButton(DWORD flags) {
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dwFlags = flags;
+  SendInput(1, &in, sizeof(in));
+}
+
+}  // namespace
+
+void WatchTimers(HWND window, bool timersRun) {
+  InstallTimerLog();
+  g_watched = window;
+  g_timersRun = timersRun;
+  g_calls.clear();
+}
+
+std::string TakeTimerCalls() {
+  std::string calls;
+  calls.swap(g_calls);
+  return calls;
+}
+
+void PostTimer(HWND window, UINT_PTR id) {
+  PostMessageA(window, WM_TIMER, id, 0);
+  MSG msg;
+  while (PeekMessageA(&msg, window, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+    DispatchMessageA(&msg);
+    if (msg.wParam == id) break;
+  }
+}
+
+RefGame::~RefGame() {
+  Stop();
+}
+
+bool RefGame::Start(std::vector<std::string> args) {
+  m_log = TempFile("ref");
+  args.push_back("--log");
+  args.push_back(m_log);
+  if (!m_process.Start(WindowsPath(GLIMMOX_REFGAME_EXE), args)) return false;
+  return PumpUntil(
+      [this] {
+        for (const LogLine& l : RefLines(Log(), "game", "ready"))
+          m_window = reinterpret_cast<HWND>(
+              static_cast<uintptr_t>(strtoull(l.Get("hwnd").c_str(), nullptr, 16)));
+        return m_window != nullptr;
+      },
+      20000);
+}
+
+void RefGame::Stop() {
+  if (m_log.empty()) return;
+  m_process.Kill();
+  DeleteFileA(m_log.c_str());
+  m_log.clear();
+}
+
+std::vector<LogLine> RefGame::Log() const {
+  return ParseLog(ReadLines(m_log));
+}
+
+void ResetProgramState() {
+  g_playSpeed = 1;
+  g_alwaysHint = false;
+  g_alwaysPlayAgain = true;
+  g_playTime = 6;
+  g_allowJoiningPlayer = true;
+  g_playRobotForMissing = true;
+  g_autoPlay = false;
+  g_playHintOnce = false;
+  g_playHintTick = 0;
+  g_gamesPlayed = g_hiScore = g_tokens = 0;
+  g_gameLatch = g_bonusLatch = true;
+  g_takeOverPoint = POINT{0, 0};
+  g_takeOverTick = GetTickCount();
+  g_bringToFrontPending = false;
+  ShutDownSearch();
+  Engine::ResetHint();
+}
+
+DialogUnderTest::DialogUnderTest(bool timersRun) {
+  ResetProgramState();
+  InstallTimerLog();
+  g_watched = nullptr;
+  m_dlg.Create(nullptr);
+  // The dialog reads its settings at start-up: the tests' own values again.
+  ResetProgramState();
+  WatchTimers(m_dlg.GetSafeHwnd(), timersRun);
+  // Right of the reference game's 1024 pixels, so it never covers the game.
+  RECT r;
+  m_dlg.GetWindowRect(&r);
+  m_dlg.MoveWindow(1030, 10, r.right - r.left, r.bottom - r.top, TRUE);
+  // Only the timers the tests run: none from the start-up.
+  for (UINT_PTR id = TIMER_HIDE_TO_TRAY; id <= TIMER_AUTOPLAY_WAIT; ++id) m_dlg.KillTimer(id);
+  TakeTimerCalls();
+  PumpUntil([] { return false; }, 50);
+}
+
+DialogUnderTest::~DialogUnderTest() {
+  g_autoPlay = false;
+  ShutDownSearch();
+  m_dlg.DestroyWindow();
+  g_watched = nullptr;
+  g_mainWindow = nullptr;
+}
+
+bool DialogUnderTest::Locate() {
+  // A game that has just started may still be painting.
+  return PumpUntil([this] { return m_dlg.GetGameScreen().LocateGameArea(); }, 5000);
+}
+
+HeldButton::HeldButton(int x, int y) {
+  SetCursorPos(x, y);
+  SendButton(MOUSEEVENTF_LEFTDOWN);
+  Sleep(30);
+}
+
+HeldButton::~HeldButton() {
+  SendButton(MOUSEEVENTF_LEFTUP);
+  Sleep(30);
+}
+
+void FlushMouseMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+  }
+}
+
+void MainDlgTest::SetUp() {
+  ASSERT_TRUE(game.Start({"--delay", "100"}));
+  ui = std::make_unique<DialogUnderTest>(TimersRun());
+  ASSERT_TRUE(ui->Locate());
+}
+
+void MainDlgTest::ShowGame(bool shown) {
+  ShowWindow(game.Window(), shown ? SW_SHOWNOACTIVATE : SW_HIDE);
+  PumpUntil([] { return false; }, 50);
+  if (shown) {
+    ASSERT_TRUE(ui->Locate());
+  } else {
+    screen().SetGameWindow(nullptr);
+  }
+}
+
+void MainDlgTest::BringGameToFront() {
+  SetForegroundWindow(game.Window());
+  PumpUntil([this] { return GetForegroundWindow() == game.Window(); }, 2000);
+}
+
+void MainDlgTest::PlanMove() {
+  ASSERT_TRUE(PumpUntil(
+      [this] { return !HasFlag(screen().ReadGameState(), kFlagOpponentToMove); }, 5000));
+  g_settingsChanged = true;  // a new search even for a position searched before
+  dlg().GetEngine().GetActions(screen().ReadGameState());
+  ASSERT_TRUE(PumpUntil([] { return !IsEngineBusy(); }, 5000));
+  ASSERT_TRUE(IsHintValid(GetHint()));
+}
+
+size_t MainDlgTest::PlayedMoves() {
+  size_t n = 0;
+  for (const LogLine& l : RefLines(game.Log(), "game", "move"))
+    if (l.Get("by") == "player") ++n;
+  return n;
+}
+
+void MainDlgTest::Click(int id) {
+  SendMessageA(ui->hwnd(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(ui->hwnd(), id)));
+}
