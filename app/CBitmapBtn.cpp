@@ -29,7 +29,7 @@ CBitmapBtn::~CBitmapBtn() {
   m_hover = FALSE;
   // A private copy of the help program's cursor.
   if (m_handCursor != nullptr)
-    ::DestroyCursor(m_handCursor);
+    ::DestroyIcon(m_handCursor);
 }
 
 void CBitmapBtn::LoadBitmaps(UINT normal, UINT hover, UINT pressed, UINT disabled) {
