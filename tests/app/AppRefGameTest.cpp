@@ -1,0 +1,221 @@
+// The product against the reference game, as two processes: AutoPlay pressed by a click at
+// the button, whole games played, judged from the game's input log and from the statistics
+// the window shows.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CSkinDialog.h"
+#include "resources/ControlIds.h"
+#include "tests/app/DialogFixture.h"
+
+namespace {
+
+const char kMainTitle[] = "Zimbrel Tandrel 1.3 - Vorlo version";
+// The game right of the assistant's window, which opens at the top left: Wine without a
+// window manager raises an activated window over a topmost one, and both must show.
+const char kGamePos[] = "240,0";
+
+std::string Folder(const std::string& path) {
+  return path.substr(0, path.find_last_of("\\/"));
+}
+
+// ZimbrelTandrel.exe copied, with the libraries beside it, into a folder of its own whose
+// Kelzor.ini holds the run's settings.
+class Product {
+public:
+  explicit Product(const std::string& settings) {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    m_folder = std::string(temp) + "tandrel" + std::to_string(GetTickCount());
+    CreateDirectoryA(m_folder.c_str(), nullptr);
+    const std::string built = Folder(WindowsPath(GLIMMOX_PRODUCT_EXE));
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA((built + "\\*.*").c_str(), &found);
+    for (BOOL more = find != INVALID_HANDLE_VALUE; more; more = FindNextFileA(find, &found)) {
+      std::string name = found.cFileName;
+      if (name.size() > 4 && (name.substr(name.size() - 4) == ".exe" ||
+                              name.substr(name.size() - 4) == ".dll"))
+        CopyFileA((built + "\\" + name).c_str(), (m_folder + "\\" + name).c_str(), FALSE);
+    }
+    if (find != INVALID_HANDLE_VALUE) FindClose(find);
+    FILE* ini = fopen((m_folder + "\\Kelzor.ini").c_str(), "w");
+    if (ini) {
+      fputs(settings.c_str(), ini);
+      fclose(ini);
+    }
+  }
+  ~Product() {
+    m_process.Kill();
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA((m_folder + "\\*.*").c_str(), &found);
+    for (BOOL more = find != INVALID_HANDLE_VALUE; more; more = FindNextFileA(find, &found))
+      DeleteFileA((m_folder + "\\" + found.cFileName).c_str());
+    if (find != INVALID_HANDLE_VALUE) FindClose(find);
+    RemoveDirectoryA(m_folder.c_str());
+  }
+  bool Start() {
+    if (!m_process.Start(m_folder + "\\ZimbrelTandrel.exe", {})) return false;
+    // Found by its title as soon as it exists; ready once its buttons are there.
+    return PumpUntil(
+        [this] {
+          m_window = FindWindowA(nullptr, kMainTitle);
+          return m_window != nullptr && IsWindowVisible(Item(IDC_PLAYHINT));
+        },
+        20000);
+  }
+  HWND Window() const { return m_window; }
+  HWND Item(int id) const { return GetDlgItem(m_window, id); }
+  // Auto-play is on while the hint buttons are disabled.
+  bool AutoPlayOn() const { return !IsWindowEnabled(Item(IDC_PLAYHINT)); }
+  // Clicks the AutoPlay button as a user would, until auto-play is on: the first press can
+  // come before the assistant has found the game area.
+  bool PressAutoPlay() {
+    for (int attempt = 0; attempt < 10 && !AutoPlayOn(); ++attempt) {
+      RECT r;
+      GetWindowRect(Item(IDC_AUTOPLAY), &r);
+      SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      INPUT in[2] = {};
+      in[0].type = in[1].type = INPUT_MOUSE;
+      in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+      in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+      SendInput(2, in, sizeof(INPUT));
+      PumpUntil([this] { return AutoPlayOn(); }, 1000);
+    }
+    return AutoPlayOn();
+  }
+  // WM_CLOSE, as the caption's close box; true when it ended with exit code 0 in time.
+  bool Close(DWORD timeoutMs) {
+    PostMessageA(m_window, WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    return m_process.Wait(timeoutMs, &code) && code == 0;
+  }
+
+private:
+  std::string m_folder;
+  ChildProcess m_process;
+  HWND m_window = nullptr;
+};
+
+const char kSettings[] =
+    "[SPEED]\nPlaySpeed:=1\n[GENERAL]\nAlwaysHint:=1\nAlwaysOnTop:=1\n"
+    "[AUTO-PLAY]\nPlayTime:=6\nAlwaysPlayAgain:=%d\n";
+
+std::string Settings(bool playAgain) {
+  char text[256];
+  snprintf(text, sizeof(text), kSettings, playAgain ? 1 : 0);
+  return text;
+}
+
+// The pixels of a screen rectangle, as 32-bit rows.
+std::vector<DWORD> Grab(const RECT& r) {
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = -h;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  std::vector<DWORD> pixels(static_cast<size_t>(w) * h);
+  GetDIBits(memory, bitmap, 0, h, pixels.data(), &info, DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+RECT SlotOnScreen(HWND window, UINT slot) {
+  RECT client;
+  GetClientRect(window, &client);
+  RECT r = CSkinDialog::TextRectFor(slot, client.right, client.bottom);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// The statistics the product's window shows are these texts: its slots look exactly as
+// this process's own dialog draws them.
+void ExpectStatistics(HWND product, const char* games, const char* hiScore, const char* tokens) {
+  DialogUnderTest own(false);
+  RECT r;
+  own.dlg().GetWindowRect(&r);
+  own.dlg().MoveWindow(0, 420, r.right - r.left, r.bottom - r.top, TRUE);
+  const char* texts[] = {games, hiScore, tokens};
+  for (UINT slot = 2; slot <= 4; ++slot) own.dlg().SetText(slot, texts[slot - 2], TRUE);
+  own.dlg().UpdateWindow();
+  PumpUntil([] { return false; }, 300);
+  for (UINT slot = 2; slot <= 4; ++slot)
+    EXPECT_TRUE(Grab(SlotOnScreen(product, slot)) == Grab(SlotOnScreen(own.hwnd(), slot)))
+        << "the window does not show \"" << texts[slot - 2] << "\"";
+}
+
+bool GameStarted(const RefGame& game, int number) {
+  for (const LogLine& l : RefLines(game.Log(), "game", "start"))
+    if (l.Int("game") == number) return true;
+  return false;
+}
+
+TEST(ProductPlaysTheGame, WholeGamesByItselfCountedInItsStatistics) {
+  const int games = 3;
+  RefGame game;
+  ASSERT_TRUE(game.Start({"--pos", kGamePos, "--moves", "8", "--delay", "150", "--gameover-ms", "600", "--seed",
+                          "5", "--tokens", "12", "--score", "345"}));
+  Product product(Settings(true));
+  ASSERT_TRUE(product.Start());
+  ASSERT_TRUE(product.PressAutoPlay());
+  EXPECT_TRUE(PumpUntil([&] { return GameStarted(game, games + 1); }, 150000))
+      << "game " << games + 1 << " did not start";
+  const std::vector<LogLine> log = game.Log();
+  const std::vector<LogLine> presses = RefLines(log, "press");
+  // Every press was a move the game took, the button of the screen that showed, or the
+  // game-over mark, which the engine answers with its region's action and the game ignores.
+  for (const LogLine& p : presses) {
+    if (p.Get("result") == "ignored") {
+      EXPECT_EQ(p.Get("reason"), "game-over") << p.text;
+    }
+  }
+  std::vector<std::string> buttons, expected;
+  for (const LogLine& p : presses)
+    if (p.Get("hit") == "button") buttons.push_back(p.Get("name"));
+  for (int g = 0; g < games; ++g) {
+    expected.push_back("results-play-again");
+    expected.push_back("play-again");
+  }
+  EXPECT_EQ(buttons, expected);
+  EXPECT_EQ(RefLines(log, "game", "over").size(), size_t(games));
+  ExpectStatistics(product.Window(), "Games: 3", "HiScore: 345", "Tokens: 36");
+  EXPECT_TRUE(product.Close(5000)) << "no clean exit after WM_CLOSE in the middle of a game";
+}
+
+TEST(ProductPlaysTheGame, StopsAfterTheFirstGameWithPlayAgainOff) {
+  RefGame game;
+  ASSERT_TRUE(game.Start({"--pos", kGamePos, "--moves", "6", "--delay", "150", "--gameover-ms", "600", "--seed",
+                          "7", "--tokens", "9", "--score", "120"}));
+  Product product(Settings(false));
+  ASSERT_TRUE(product.Start());
+  ASSERT_TRUE(product.PressAutoPlay());
+  ASSERT_TRUE(PumpUntil([&] { return !product.AutoPlayOn(); }, 90000))
+      << "auto-play did not stop";
+  // The results screen stays: nothing more is pressed.
+  PumpUntil([] { return false; }, 2000);
+  const std::vector<LogLine> log = game.Log();
+  EXPECT_EQ(RefLines(log, "game", "over").size(), 1u);
+  EXPECT_FALSE(GameStarted(game, 2));
+  for (const LogLine& p : RefLines(log, "press")) {
+    EXPECT_NE(p.Get("hit"), "button") << p.text;
+    if (p.Get("result") == "ignored") {
+      EXPECT_EQ(p.Get("reason"), "game-over") << p.text;
+    }
+  }
+  ExpectStatistics(product.Window(), "Games: 1", "HiScore: 120", "Tokens: 9");
+  EXPECT_TRUE(product.Close(5000));
+}
+
+}  // namespace
