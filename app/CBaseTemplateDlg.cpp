@@ -9,7 +9,10 @@
 #include "app/AppState.h"
 #include "app/DpiRule.h"
 #include "app/MainDlgState.h"
+#include "app/ShellCalls.h"
+#include "app/StatusBarTicker.h"
 #include "app/SupportLibrary.h"
+#include "app/WebAddresses.h"
 #include "framework/CPaintDC.h"
 #include "resources/resource.h"
 #include "screen/ScreenState.h"
@@ -28,6 +31,7 @@ namespace {
 const char kProductName[] = "Zimbrel Tandrel";
 const int kSkinLeftOfDisplay = 8;
 const int kSkinTopOfDisplay = 11;
+const DWORD kTickerStopWaitMs = 1000;
 
 HINSTANCE ProgramModule() {
   return ::GetModuleHandleA(nullptr);
@@ -48,6 +52,7 @@ BEGIN_MESSAGE_MAP(CBaseTemplateDlg, CSkinDialog)
   ON_WM_CLOSE()
   ON_WM_TIMER()
   ON_MESSAGE(WM_TRAY_NOTIFY, &CBaseTemplateDlg::OnTrayNotify)
+  ON_REGISTERED_MESSAGE(g_taskbarCreatedMessage, &CBaseTemplateDlg::OnTaskbarCreated)
   ON_BN_CLICKED(IDC_AUTOPLAY, &CBaseTemplateDlg::OnAutoPlay)
   ON_BN_CLICKED(IDC_SHOWHINT, &CBaseTemplateDlg::OnShowHint)
   ON_BN_CLICKED(IDC_PLAYHINT, &CBaseTemplateDlg::OnPlayHint)
@@ -77,9 +82,15 @@ CBaseTemplateDlg::CBaseTemplateDlg(CWnd* parent) : CSkinDialog(IDD_MAIN, IDB_SKI
 }
 
 // The members go in reverse order: the display, the screen reader, then the engine, whose
-// destructor stops a running search and waits for it, before the search's globals go.
-// m_hIcon is a shared resource icon.
-CBaseTemplateDlg::~CBaseTemplateDlg() = default;
+// destructor stops a running search and waits for it, so no search outlives the globals it
+// reads. m_hIcon is a shared resource icon.
+CBaseTemplateDlg::~CBaseTemplateDlg() {
+  if (GetSafeHwnd() != nullptr)
+    DestroyWindow();
+  // The ticker's window went with ours; a download still running is cancelled, so its thread
+  // never touches the ticker object after the program's exit has begun.
+  g_ticker.Stop(kTickerStopWaitMs);
+}
 
 void CBaseTemplateDlg::DoDataExchange(CDataExchange* dx) {
   CSkinDialog::DoDataExchange(dx);
@@ -161,7 +172,16 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
     SetWindowPos(nullptr, 0, 0, size.width, size.height, SWP_NOMOVE);
   }
 
-  // Steps 15 to 17, the news ticker, come with the ticker.
+  g_tickerKeys.push_back("ALL");
+  g_tickerKeys.push_back("GLIMMOX");
+  g_tickerKeys.push_back("BOARD");
+  g_tickerKeys.push_back("VORLO");
+  // Ctrl held at start-up keeps the ticker away; each step asks the key by itself.
+  if (::GetAsyncKeyState(VK_CONTROL) == 0)
+    g_ticker.Init(GetSafeHwnd(), IDC_STATUS, kTickerUrl, g_tickerKeys, RGB(255, 255, 255),
+                  RGB(255, 0, 0));
+  if (::GetAsyncKeyState(VK_CONTROL) == 0)
+    g_ticker.Start();
 
   SetTimer(TIMER_MONITOR, 500);
   SetTimer(TIMER_SHOW_CLOCK, 60000);
@@ -193,6 +213,6 @@ void CBaseTemplateDlg::OnClose() {
   // before its next click, and the dialog ends once its handlers have returned.
   if (g_autoPlay)
     OnAutoPlay();
-  ::Shell_NotifyIconA(NIM_DELETE, &g_trayIconData);
+  g_shellNotifyIcon(NIM_DELETE, &g_trayIconData);
   Default();
 }

@@ -22,6 +22,8 @@ extern HICON g_browseIcon;
 extern HICON g_testSoundIcon;
 // The tray icon's record, filled once at start-up and used unchanged by every tray call.
 extern NOTIFYICONDATAA g_trayIconData;
+// The shell's "TaskbarCreated" message: the task bar was restarted and lost the tray icons.
+extern const UINT g_taskbarCreatedMessage;
 
 // Sets g_emptyGameState to twelve '.'.
 void InitGameStateString();
@@ -66,6 +68,7 @@ protected:
   // Menus, tray and links (MainDlgFrame.cpp).
   void OnSysCommand(UINT id, LPARAM lParam);
   LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
+  LRESULT OnTaskbarCreated(WPARAM wParam, LPARAM lParam);
   void OnTrayRestore();
   void OnProgramOptions();
   void OnAppAbout();

@@ -20,6 +20,7 @@ BEGIN_MESSAGE_MAP(CBitmapBtn, CButton)
   ON_WM_CAPTURECHANGED()
   ON_WM_ERASEBKGND()
   ON_WM_SETCURSOR()
+  ON_MESSAGE(WM_MOUSELEAVE, &CBitmapBtn::OnMouseLeave)
 END_MESSAGE_MAP()
 
 CBitmapBtn::CBitmapBtn() = default;
@@ -28,7 +29,7 @@ CBitmapBtn::~CBitmapBtn() {
   m_hover = FALSE;
   // A private copy of the help program's cursor.
   if (m_handCursor != nullptr)
-    ::DestroyCursor(m_handCursor);
+    ::DestroyIcon(m_handCursor);
 }
 
 void CBitmapBtn::LoadBitmaps(UINT normal, UINT hover, UINT pressed, UINT disabled) {
@@ -38,7 +39,15 @@ void CBitmapBtn::LoadBitmaps(UINT normal, UINT hover, UINT pressed, UINT disable
     m_faces[i].LoadBitmap(ids[i] & 0xFFFF);
   }
   m_hover = FALSE;
-  ::ReleaseCapture();
+  CancelHoverTracking();
+}
+
+void CBitmapBtn::CancelHoverTracking() {
+  if (GetSafeHwnd() == nullptr)
+    return;
+  // The next move over the button shows the hover look again.
+  TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE | TME_CANCEL, GetSafeHwnd(), 0};
+  ::TrackMouseEvent(&track);
 }
 
 void CBitmapBtn::PreSubclassWindow() {
@@ -75,28 +84,28 @@ void CBitmapBtn::DrawItem(LPDRAWITEMSTRUCT item) {
   ::BitBlt(item->hDC, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
 }
 
-void CBitmapBtn::OnMouseMove(UINT flags, CPoint point) {
+// Hover is tracked with a leave notice, not with the mouse capture: the assistant clicks into
+// the game with synthesized input while its own window may be in front, and a button holding
+// the capture would take those clicks.
+void CBitmapBtn::OnMouseMove(UINT flags, CPoint) {
   Default();
   if ((flags & MK_LBUTTON) && !m_hover)
     return;
-  if (::GetCapture() != GetSafeHwnd() && ::GetActiveWindow() != nullptr && GetOwner() != nullptr) {
-    m_hover = TRUE;
-    SetCapture();
-    Invalidate(TRUE);
+  if (m_hover || ::GetActiveWindow() == nullptr || GetOwner() == nullptr)
     return;
-  }
-  // Holding the capture, the button sees the moves outside itself too.
-  POINT screen = point;
-  ClientToScreen(&screen);
-  HWND under = ::WindowFromPoint(screen);
-  if (under == nullptr || under == GetSafeHwnd())
+  TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, GetSafeHwnd(), 0};
+  if (!::TrackMouseEvent(&track))
     return;
+  m_hover = TRUE;
+  Invalidate(TRUE);
+}
+
+LRESULT CBitmapBtn::OnMouseLeave(WPARAM, LPARAM) {
   if (m_hover) {
     m_hover = FALSE;
     Invalidate(TRUE);
   }
-  if (!(flags & MK_LBUTTON))
-    ::ReleaseCapture();
+  return Default();
 }
 
 void CBitmapBtn::OnKillFocus(CWnd*) {
@@ -106,10 +115,9 @@ void CBitmapBtn::OnKillFocus(CWnd*) {
 }
 
 void CBitmapBtn::OnCaptureChanged(CWnd*) {
-  if (m_hover) {
-    ::ReleaseCapture();
+  // The button's own press capture ends: show the look of the moment.
+  if (m_hover)
     Invalidate(TRUE);
-  }
   Default();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Owner-drawn push button of the skinned main window: one of four bitmaps (normal, hover,
-// pressed, disabled) with the label painted on, and the hand cursor over it.
+// pressed, disabled) with the label painted on, and the hand cursor over it. The hover look
+// follows the pointer through leave notices (TrackMouseEvent); the button never takes the
+// mouse capture for it.
 #include "framework/CBitmap.h"
 #include "framework/CButton.h"
 #include "framework/CToolTipCtrl.h"
@@ -10,7 +12,8 @@ public:
   CBitmapBtn();
   ~CBitmapBtn() override;
 
-  // Replaces the four faces (resource ids); clears the hover look. Does not repaint.
+  // Replaces the four faces (resource ids); clears the hover look until the next move over
+  // the button. Does not repaint.
   void LoadBitmaps(UINT normal, UINT hover, UINT pressed, UINT disabled);
   BOOL PreTranslateMessage(MSG* msg) override;
   void DrawItem(LPDRAWITEMSTRUCT item) override;
@@ -27,9 +30,11 @@ protected:
   void OnCaptureChanged(CWnd* newCapture);
   BOOL OnEraseBkgnd(CDC*) { return FALSE; }
   BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+  LRESULT OnMouseLeave(WPARAM, LPARAM);
 
   void CreateToolTip();
   void LoadHandCursor();
+  void CancelHoverTracking();
 
   DECLARE_MESSAGE_MAP()
 

@@ -22,6 +22,11 @@ function(glimmox_add_gtest name)
   if(WIN32)
     # Console program: the test runner reads its output.
     target_link_options(${name} PRIVATE -mconsole)
+    # A test of the application imports the support library: its DLL goes beside each
+    # test program, which costs nothing to those that do not load it.
+    if(TARGET ZimbrelSupport)
+      glimmox_put_support_beside(${name})
+    endif()
   endif()
   if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86" AND WIN32)
     return() # built to prove the 32-bit build compiles; never run here

@@ -2,6 +2,11 @@
 // so the program and glimmox.rc take every resource id from there.
 #pragma once
 
+// Controls the program never addresses (labels, group boxes, icons).
+#ifndef IDC_STATIC
+#define IDC_STATIC              (-1)
+#endif
+
 // Dialogs and menus (their templates go into glimmox.rc below its marker).
 #define IDD_ABOUTBOX            100  // about dialog
 #define IDD_MAIN                102  // main window, skinned with IDB_SKIN
@@ -40,4 +45,24 @@
 #define ID_APP_EXIT             57665  // the framework's exit command: WM_CLOSE to the main window
 #endif
 // Controls of the options dialog.
+#define IDC_SPEED_GROUP         1001  // "Play Speed" group box, its caption shows the speed
+#define IDC_ALLOW_JOINING       1014  // radio pair "Allow" / "Deny"
+#define IDC_DENY_JOINING        1015
+#define IDC_PLAY_ROBOT          1016  // radio pair "Play Robot" / "Wait"
+#define IDC_WAIT_FOR_PLAYER     1017
+#define IDC_TEST_SOUND          1036  // shows IDI_PLAY
+#define IDC_BROWSE_SOUND        1037  // shows IDI_OPEN_FOLDER
+#define IDC_SOUND_FILE          1040
 #define IDC_PLAYTIME            1041  // play-time combo box
+#define IDC_ALWAYS_PLAY_AGAIN   1042
+#define IDC_ALWAYS_ON_TOP       1043
+#define IDC_ALWAYS_HINT         1044
+#define IDC_SPEED               1045  // slider, 1 (fast, left) to 10
+#define IDC_PLAY_SOUND_ON_START 1047
+#define IDC_DEFAULT             1161
+#define IDC_MINIMIZE_TO_TRAY    1263
+// Controls of the about dialog.
+#define IDC_ABOUT_NOTICE2       999
+#define IDC_ABOUT_NOTICE1       1000
+#define IDC_WEBSITE_LINK        1062  // hidden: the area of the web-site link
+#define IDC_CONTACT_LINK        1063  // hidden: the area of the contact link

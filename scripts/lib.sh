@@ -2,7 +2,7 @@
 
 packages=(cmake make g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools
-  wine wine64 xvfb xauth x11-utils fonts-dejavu-extra)
+  wine wine64 xvfb xauth x11-utils fonts-dejavu-extra clang libclang-rt-14-dev)
 
 # ensure_packages [extra packages...]: installs what is missing of the list and the extras.
 ensure_packages() {

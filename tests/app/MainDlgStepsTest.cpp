@@ -155,6 +155,13 @@ TEST_F(MainDlgSteps, TwoCollapsePressesRestoreEverything) {
 
 // A list of two clicks with a wait between them: what happens in the wait decides whether
 // the second click goes.
+// Closes the message box titled "modal" (a plain function: the 32-bit build cannot turn a
+// lambda into a CALLBACK pointer).
+void CALLBACK CloseModalBox(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  if (HWND box = FindWindowA(nullptr, "modal")) PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
 TEST_F(MainDlgSteps, AMoveInFlightEndsWithAModalDialogOrTheWindowsClose) {
   enum Interruption { kNothing, kModalDialog, kClose };
   struct Row {
@@ -173,10 +180,7 @@ TEST_F(MainDlgSteps, AMoveInFlightEndsWithAModalDialogOrTheWindowsClose) {
   HWND dialog = ui->hwnd();
   opener.Listen([dialog, kOpen](UINT message, WPARAM, LPARAM) {
     if (message != kOpen) return false;
-    SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR id, DWORD) {
-      KillTimer(nullptr, id);
-      if (HWND box = FindWindowA(nullptr, "modal")) PostMessageA(box, WM_COMMAND, IDOK, 0);
-    });
+    SetTimer(nullptr, 0, 200, &CloseModalBox);
     MessageBoxA(dialog, "in the wait", "modal", MB_OK);
     return true;
   });

@@ -434,19 +434,19 @@ TEST(CWinApp, EntryPointRunsInitInstance) {
 // whatever dialog is left after a few tries.
 CString g_typedName;
 int g_fileDialogTicks = 0;
+
+BOOL CALLBACK FindVisibleDialog(HWND hwnd, LPARAM out) {
+  char name[16] = {};
+  ::GetClassNameA(hwnd, name, sizeof name);
+  if (std::string(name) != "#32770" || !::IsWindowVisible(hwnd))
+    return TRUE;
+  *reinterpret_cast<HWND*>(out) = hwnd;
+  return FALSE;
+}
+
 void CALLBACK AnswerFileDialog(HWND, UINT, UINT_PTR, DWORD) {
   HWND found = nullptr;
-  ::EnumThreadWindows(
-      ::GetCurrentThreadId(),
-      [](HWND hwnd, LPARAM out) {
-        char name[16] = {};
-        ::GetClassNameA(hwnd, name, sizeof name);
-        if (std::string(name) != "#32770" || !::IsWindowVisible(hwnd))
-          return TRUE;
-        *reinterpret_cast<HWND*>(out) = hwnd;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  ::EnumThreadWindows(::GetCurrentThreadId(), &FindVisibleDialog, reinterpret_cast<LPARAM>(&found));
   if (found == nullptr)
     return;
   if (++g_fileDialogTicks > 20) {

@@ -5,6 +5,7 @@
 #include "framework/CFont.h"
 #include "framework/CMemoryDC.h"
 #include "framework/CScopedSelect.h"
+#include "framework/CString.h"
 #include "tests/framework/TestDialogIds.h"
 #include "tools/glimmox-drive/GdiCounter.h"
 
@@ -179,6 +180,14 @@ TEST(CMemoryDC, HoldsTheBitmapForItsScopeThenDeletesTheContext) {
   // The bitmap is free again for another context.
   CMemoryDC again(nullptr, bitmap);
   EXPECT_TRUE(again.IsSelected());
+}
+
+TEST(CString, LoadsAStringResourceOfTheProgram) {
+  CString text("old");
+  EXPECT_TRUE(text.LoadString(IDS_TEST_TEXT));
+  EXPECT_STREQ(text, "Kelzor Software");
+  EXPECT_FALSE(text.LoadString(IDS_TEST_TEXT + 1));
+  EXPECT_TRUE(text.IsEmpty());
 }
 
 }  // namespace

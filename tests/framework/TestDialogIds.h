@@ -8,3 +8,4 @@
 #define IDC_TEST_SLIDER 1005
 #define IDC_TEST_LABEL 1006
 #define IDB_TEST_TINY 300  // 2 x 2 bitmap
+#define IDS_TEST_TEXT 301

@@ -8,7 +8,7 @@ Frame::Frame(int width, int height, Colour fill)
 
 void Frame::Set(int x, int y, Colour c) {
   if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
-  m_pixels[static_cast<size_t>(y) * m_width + x] = c;
+  m_pixels[static_cast<size_t>(y) * m_width + x] = m_tint ? m_tint(x, y, c) : c;
 }
 
 void Frame::Fill(const Box& box, Colour c) {

@@ -2,7 +2,9 @@
 // A picture of a whole window in memory: what the reference game shows, pixel for pixel, in
 // game-window coordinates (0, 0 = the window's outer top-left corner). Painting goes here first
 // and reaches the screen as one block, so every pixel is exactly the colour it was given.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/refgame/Layout.h"
@@ -43,10 +45,15 @@ public:
   void Draw(const Image& image, int left, int top);
   void AddLabel(int x, int y, const std::string& text, Colour c);
 
+  // Every pixel drawn from now on takes the colour tint(x, y, c) instead of c, as a browser
+  // may change the colours it is given; an empty tint draws colours as they are.
+  void SetTint(std::function<Colour(int x, int y, Colour c)> tint) { m_tint = std::move(tint); }
+
 private:
   int m_width, m_height;
   std::vector<Colour> m_pixels;
   std::vector<Label> m_labels;
+  std::function<Colour(int, int, Colour)> m_tint;
 };
 
 }  // namespace refgame

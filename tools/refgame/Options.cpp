@@ -78,6 +78,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options* out, std::strin
       o.playerToMove = false;
       continue;
     }
+    if (name == "--log-moves") {
+      o.logMoves = true;
+      continue;
+    }
     if (i + 1 >= args.size()) {
       *error = "missing value after " + name;
       return false;
@@ -147,6 +151,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options* out, std::strin
         if (!ToInt(part, 0, kFlagCount - 1, &m) || !IsMarkFlag(m)) ok = false;
         else o.marks.push_back(m);
       }
+    } else if (name == "--look") {
+      if (!ParseLook(v, &o.looks, error)) return false;
     } else if (name == "--bmp") {
       o.bmpFile = v;
     } else if (name == "--log") {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/refgame/Looks.h"
+
 namespace refgame {
 
 enum class Screen { Board, GameOver, Results, PlayAgain, Waiting, Joining };
@@ -32,8 +34,11 @@ struct Options {
   bool forceMarks = false;                // --marks given: show exactly these marks
   std::vector<int> marks;                 // of 1, 8, 9, 10; "none" for no mark at all
 
+  Looks looks;                            // --look: how items are drawn, as a browser may
+
   std::string bmpFile;  // shown as the whole client area instead of the game
   std::string logFile;
+  bool logMoves = false;  // the log also gets the pointer's moves over the game's windows
 };
 
 // Parses argv[1..argc-1]. Returns false with a message in *error on a bad option.

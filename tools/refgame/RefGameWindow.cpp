@@ -240,7 +240,7 @@ void RefGameWindow::OpenPopup(Screen kind) {
     return;
   }
   Frame frame(kPopupWidth, kPopupHeight, kPopupColour);
-  PaintPopup(kind, m_pictures, &frame);
+  PaintPopup(kind, m_pictures, &frame, m_options.looks);
   raw->surface.Update(frame);
   ShowWindow(raw->hwnd, SW_SHOWNORMAL);
   UpdateWindow(raw->hwnd);
@@ -303,6 +303,7 @@ Scene RefGameWindow::BuildScene() const {
   s.strip = m_options.strip;
   s.playerSide = m_model.PlayerSide();
   s.playerToMove = m_model.PlayerToMove();
+  s.looks = m_options.looks;
   return s;
 }
 
@@ -334,21 +335,38 @@ std::string RefGameWindow::PointFields(HWND hwnd, const char* window, int button
   ClientToScreen(hwnd, &screen);
   POINT off = ClientOffset(hwnd);
   std::ostringstream f;
-  f << "win=" << window << " button=" << ButtonName(button) << " sx=" << screen.x
-    << " sy=" << screen.y << " wx=" << client.x + off.x << " wy=" << client.y + off.y;
+  f << "win=" << window;
+  if (button >= 0) f << " button=" << ButtonName(button);
+  f << " sx=" << screen.x << " sy=" << screen.y << " wx=" << client.x + off.x
+    << " wy=" << client.y + off.y;
   return f.str();
+}
+
+unsigned RefGameWindow::InputTick() {
+  // When the input was made, not when this window got round to it: tests time clicks by it.
+  return static_cast<unsigned>(GetMessageTime());
+}
+
+void RefGameWindow::LogMove(HWND hwnd, const char* window, POINT client) {
+  if (!m_options.logMoves) return;
+  POINT screen = client;
+  ClientToScreen(hwnd, &screen);
+  if (hwnd == m_lastMoveWindow && screen.x == m_lastMove.x && screen.y == m_lastMove.y) return;
+  m_lastMoveWindow = hwnd;
+  m_lastMove = screen;
+  m_log.Write(InputTick(), "move", PointFields(hwnd, window, -1, client));
 }
 
 void RefGameWindow::OnMainPress(int button, POINT client) {
   std::string fields = PointFields(m_main, "main", button, client);
   POINT off = ClientOffset(m_main);
   int wx = client.x + off.x, wy = client.y + off.y;
-  auto log = [&](const std::string& more) { m_log.Write(GetTickCount(), "press", fields + " " + more); };
+  auto log = [&](const std::string& more) { m_log.Write(InputTick(), "press", fields + " " + more); };
   if (!m_bmp.Empty()) return log("hit=bmp result=ignored reason=picture");
   if (button != 0) return log("hit=none result=ignored reason=not-primary");
   Point a = Anchor();
   if (m_screen == Screen::Results) {
-    if (!kResultsButton.Offset(a.x, a.y).Contains(wx, wy))
+    if (!ResultsButtonBox(m_options.looks, a).Contains(wx, wy))
       return log("hit=none result=ignored reason=no-target");
     if (!m_popups.empty()) return log("hit=button name=results-play-again result=ignored reason=popup-open");
     log("hit=button name=results-play-again result=pressed");
@@ -377,19 +395,20 @@ void RefGameWindow::OnPopupPress(Popup* popup, int button, POINT client) {
   std::string fields = PointFields(popup->hwnd, ScreenName(popup->kind), button, client);
   POINT off = ClientOffset(popup->hwnd);
   int wx = client.x + off.x, wy = client.y + off.y;
-  auto log = [&](const std::string& more) { m_log.Write(GetTickCount(), "press", fields + " " + more); };
+  auto log = [&](const std::string& more) { m_log.Write(InputTick(), "press", fields + " " + more); };
   if (button != 0) return log("hit=none result=ignored reason=not-primary");
   const char* name = nullptr;
+  auto on = [&](const PopupButton& b) { return ButtonAsDrawn(b, m_options.looks).face.Contains(wx, wy); };
   switch (popup->kind) {
     case Screen::PlayAgain:
-      if (kPlayAgainButton.face.Contains(wx, wy)) name = "play-again";
+      if (on(kPlayAgainButton)) name = "play-again";
       break;
     case Screen::Waiting:
-      if (kStartGameButton.face.Contains(wx, wy)) name = "start-game";
+      if (on(kStartGameButton)) name = "start-game";
       break;
     case Screen::Joining:
-      if (kYesButton.face.Contains(wx, wy)) name = "yes";
-      else if (kNoButton.face.Contains(wx, wy)) name = "no";
+      if (on(kYesButton)) name = "yes";
+      else if (on(kNoButton)) name = "no";
       break;
     default:
       break;
@@ -408,7 +427,7 @@ void RefGameWindow::OnKey(HWND hwnd, WPARAM vk) {
   std::snprintf(fields, sizeof fields, "win=%s vk=0x%02x ctrl=%d name=%s result=%s", window,
                 static_cast<unsigned>(vk), ctrl ? 1 : 0, name,
                 std::string(name) == "ctrl+0" ? "zoom-reset" : "ignored");
-  m_log.Write(GetTickCount(), "key", fields);
+  m_log.Write(InputTick(), "key", fields);
 }
 
 RefGameWindow::Popup* RefGameWindow::FindPopup(HWND hwnd) {
@@ -472,8 +491,11 @@ LRESULT RefGameWindow::OnMain(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                   POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
       return 0;
     case WM_LBUTTONUP:
-      m_log.Write(GetTickCount(), "release",
+      m_log.Write(InputTick(), "release",
                   PointFields(hwnd, "main", 0, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}));
+      return 0;
+    case WM_MOUSEMOVE:
+      LogMove(hwnd, "main", POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
       return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -518,9 +540,12 @@ LRESULT RefGameWindow::OnPopup(Popup* popup, HWND hwnd, UINT msg, WPARAM wp, LPA
                    POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
       return 0;
     case WM_LBUTTONUP:
-      m_log.Write(GetTickCount(), "release",
+      m_log.Write(InputTick(), "release",
                   PointFields(hwnd, ScreenName(popup->kind), 0,
                               POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}));
+      return 0;
+    case WM_MOUSEMOVE:
+      LogMove(hwnd, ScreenName(popup->kind), POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
       return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:

@@ -58,7 +58,10 @@ private:
   void OnMainPress(int button, POINT client);
   void OnPopupPress(Popup* popup, int button, POINT client);
   void OnKey(HWND hwnd, WPARAM vk);
+  // button -1: no button field.
   std::string PointFields(HWND hwnd, const char* window, int button, POINT client) const;
+  static unsigned InputTick();
+  void LogMove(HWND hwnd, const char* window, POINT client);
   Popup* FindPopup(HWND hwnd);
 
   HINSTANCE m_instance = nullptr;
@@ -75,6 +78,8 @@ private:
   HWND m_main = nullptr;
   Surface m_surface;
   std::string m_popupClass;
+  HWND m_lastMoveWindow = nullptr;  // the last move logged
+  POINT m_lastMove{0, 0};
 };
 
 }  // namespace refgame

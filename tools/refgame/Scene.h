@@ -5,6 +5,7 @@
 #include "engine/glimmox.h"
 #include "tools/refgame/Frame.h"
 #include "tools/refgame/Layout.h"
+#include "tools/refgame/Looks.h"
 #include "tools/refgame/Options.h"
 
 namespace refgame {
@@ -21,6 +22,7 @@ struct Scene {
   int strip = IDB_RESULTS_STRIP_998;
   int playerSide = 1;
   bool playerToMove = true;
+  Looks looks;  // how each item is drawn: colour changes and moves
 };
 
 // The template bitmaps by resource id, as loaded from the program's resources.

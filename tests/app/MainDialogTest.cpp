@@ -1,0 +1,374 @@
+// The real main dialog, created from template 102 in the test process: its layout, its text
+// slots and what it paints, captured from the screen and compared with the skin and faces.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppState.h"
+#include "app/CBaseTemplateDlg.h"
+#include "app/StatusBarTicker.h"
+#include "app/WebAddresses.h"
+#include "resources/resource.h"
+#include "screen/ScreenState.h"
+#include "tests/app/WindowPixels.h"
+
+namespace {
+
+const int kSkinWidth = 227;
+const int kSkinHeight = 328;
+const int kCollapseOffset = 232;
+const int kFaceWidth = 86;
+const int kFaceHeight = 29;
+
+// The dialog with the base's state open to the tests.
+class TestMainDialog : public CBaseTemplateDlg {
+public:
+  using CSkinDialog::m_collapseOffset;
+  using CSkinDialog::m_expanded;
+};
+
+RECT ChildRect(HWND dialog, int id) {
+  RECT rect;
+  ::GetWindowRect(::GetDlgItem(dialog, id), &rect);
+  ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+bool Inside(const RECT& rect, int x, int y) {
+  return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+
+struct ButtonPlace {
+  int id;
+  const char* name;
+  int x, y;
+};
+const ButtonPlace kButtons[] = {
+    {IDC_SHOWHINT, "Show Hint", 19, 236},
+    {IDC_PLAYHINT, "Play Hint", 19, 268},
+    {IDC_AUTOPLAY, "AutoPlay", 121, 236},
+    {IDC_COLLAPSE, "Collapse", 121, 268},
+};
+
+class MainDialogTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ::SetCursorPos(1200, 1000);  // nowhere near a button
+    ASSERT_TRUE(dialog.Create(nullptr));
+    window = dialog.GetSafeHwnd();
+    ::SetForegroundWindow(window);
+    Settle(100);
+  }
+  void TearDown() override {
+    dialog.DestroyWindow();
+    Settle(20);
+  }
+
+  // The client area must be the skin, but for the buttons and the text slots.
+  void ExpectSkinAroundButtonsAndTexts(const Picture& client, const Picture& skin) {
+    int differing = 0;
+    for (int y = 0; y < kSkinHeight; ++y)
+      for (int x = 0; x < kSkinWidth; ++x) {
+        bool excluded = false;
+        for (const ButtonPlace& b : kButtons)
+          excluded |= Inside(RECT{b.x, b.y, b.x + kFaceWidth, b.y + kFaceHeight}, x, y);
+        for (UINT slot = 0; slot < CSkinDialog::kTextSlotCount; ++slot)
+          excluded |= Inside(dialog.GetTextRect(slot), x, y);
+        if (!excluded && client[y][x] != skin[y][x] && differing++ < 3)
+          ADD_FAILURE() << "not the skin at (" << x << ", " << y << ")";
+      }
+    EXPECT_EQ(differing, 0);
+  }
+
+  // Each button's face as it shows now, against the bitmap resource expected for it.
+  void ExpectFaces(const std::vector<UINT>& faces, const std::string& what) {
+    Picture client = CaptureClient(window);
+    for (size_t i = 0; i < faces.size(); ++i) {
+      const ButtonPlace& b = kButtons[i];
+      EXPECT_EQ(Difference(Crop(client, b.x, b.y, kFaceWidth, kFaceHeight), ResourcePicture(faces[i])), "")
+          << what << ": " << b.name << " should show face " << faces[i];
+    }
+  }
+
+  TestMainDialog dialog;
+  HWND window = nullptr;
+};
+
+TEST_F(MainDialogTest, LayoutAfterInitialisation) {
+  RECT client;
+  ::GetClientRect(window, &client);
+  EXPECT_EQ(client.right, kSkinWidth);
+  EXPECT_EQ(client.bottom, kSkinHeight);
+
+  for (const ButtonPlace& b : kButtons) {
+    RECT r = ChildRect(window, b.id);
+    EXPECT_EQ(r.left, b.x) << b.name;
+    EXPECT_EQ(r.top, b.y) << b.name;
+    EXPECT_EQ(r.right - r.left, kFaceWidth) << b.name;
+    EXPECT_EQ(r.bottom - r.top, kFaceHeight) << b.name;
+    // Owner-drawn and out of the tab order.
+    LONG style = ::GetWindowLongA(::GetDlgItem(window, b.id), GWL_STYLE);
+    EXPECT_EQ(style & BS_TYPEMASK, BS_OWNERDRAW) << b.name;
+    EXPECT_EQ(style & WS_TABSTOP, 0) << b.name;
+  }
+  // The status control under the ticker: placed from the client size, never shown.
+  RECT status = ChildRect(window, IDC_STATUS);
+  EXPECT_EQ(status.left, kSkinWidth - 75);
+  EXPECT_EQ(status.top, kSkinHeight - 17);
+  EXPECT_EQ(status.right - status.left, 71);
+  EXPECT_EQ(status.bottom - status.top, 14);
+  EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(window, IDC_STATUS)));
+  // The display takes the skin from (8, 11): it must sit there.
+  RECT display = ChildRect(window, IDC_DISPLAY);
+  EXPECT_EQ(display.left, 8);
+  EXPECT_EQ(display.top, 11);
+  EXPECT_EQ(CWnd::FromHandlePermanent(::GetDlgItem(window, IDC_DISPLAY)), &dialog.GetDisplay());
+
+  char caption[64] = "";
+  ::GetWindowTextA(window, caption, sizeof(caption));
+  EXPECT_STREQ(caption, "Zimbrel Tandrel 1.3 - Vorlo version");
+  EXPECT_NE(::GetMenu(window), nullptr);
+  EXPECT_EQ(g_mainWindow, window);
+  EXPECT_EQ(g_emptyGameState, "............");
+  EXPECT_TRUE(dialog.IsReady());
+  EXPECT_FALSE(dialog.ClockShown());
+  EXPECT_TRUE(dialog.IsExpanded());
+  // Always on top by default.
+  EXPECT_NE(::GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+
+  EXPECT_EQ(g_trayIconData.cbSize, sizeof(NOTIFYICONDATAA));
+  EXPECT_EQ(g_trayIconData.hWnd, window);
+  EXPECT_EQ(g_trayIconData.uID, 1u);
+  EXPECT_EQ(g_trayIconData.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
+  EXPECT_EQ(g_trayIconData.uCallbackMessage, static_cast<UINT>(WM_USER + 25));
+  EXPECT_NE(g_trayIconData.hIcon, nullptr);
+  EXPECT_STREQ(g_trayIconData.szTip, "Zimbrel Tandrel");
+  EXPECT_NE(g_browseIcon, nullptr);
+  EXPECT_NE(g_testSoundIcon, nullptr);
+}
+
+TEST_F(MainDialogTest, TextSlots) {
+  struct Slot {
+    UINT slot;
+    RECT rect;  // for a client area of 227 x 328
+  };
+  const Slot slots[] = {
+      {0, {9, 309, 152, 326}},   {1, {168, 309, 227, 324}}, {2, {9, 190, 111, 203}},
+      {3, {124, 190, 234, 203}}, {4, {9, 210, 222, 225}},
+  };
+  for (const Slot& s : slots) {
+    const RECT& r = dialog.GetTextRect(s.slot);
+    EXPECT_TRUE(r.left == s.rect.left && r.top == s.rect.top && r.right == s.rect.right &&
+                r.bottom == s.rect.bottom)
+        << "slot " << s.slot << ": " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+  }
+
+  EXPECT_STREQ(dialog.GetText(2), "Games: 0");
+  EXPECT_STREQ(dialog.GetText(3), "HiScore: 0");
+  EXPECT_STREQ(dialog.GetText(4), "Tokens: 0");
+  EXPECT_FALSE(dialog.SetText(5, "no such slot", TRUE));
+  for (UINT slot = 0; slot < CSkinDialog::kTextSlotCount; ++slot)
+    EXPECT_STRNE(dialog.GetText(slot), "no such slot");
+  EXPECT_TRUE(dialog.SetText(0, "Monitoring game...", TRUE));
+  EXPECT_STREQ(dialog.GetText(0), "Monitoring game...");
+  EXPECT_TRUE(dialog.SetText(0, nullptr, TRUE));
+  EXPECT_STREQ(dialog.GetText(0), "");
+
+  // A minimised window keeps its rectangles.
+  dialog.SendMessage(WM_SIZE, SIZE_MINIMIZED, 0);
+  EXPECT_EQ(dialog.GetTextRect(0).top, 309);
+}
+
+TEST_F(MainDialogTest, PaintsTheSkinTheFacesAndTheTexts) {
+  dialog.SetText(0, "Monitoring game...", TRUE);
+  dialog.SetText(1, "00:01:05", TRUE);
+  Settle();
+  const Picture client = CaptureClient(window);
+  const Picture skin = ResourcePicture(IDB_SKIN);
+  ASSERT_EQ(skin.size(), static_cast<size_t>(kSkinHeight));
+  ASSERT_EQ(skin[0].size(), static_cast<size_t>(kSkinWidth));
+  ExpectSkinAroundButtonsAndTexts(client, skin);
+  ExpectFaces({IDB_SHOWHINT_NORMAL, IDB_PLAYHINT_NORMAL, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL},
+              "at start");
+
+  // Each text in black, one line from the top-left of its slot; the clipped rest stays skin.
+  for (UINT slot = 0; slot < CSkinDialog::kTextSlotCount; ++slot) {
+    const RECT& r = dialog.GetTextRect(slot);
+    int left = INT_MAX, top = INT_MAX, bottom = -1, darkest = 255 * 3;
+    for (int y = r.top; y < std::min<int>(r.bottom, kSkinHeight); ++y)
+      for (int x = r.left; x < std::min<int>(r.right, kSkinWidth); ++x) {
+        if (client[y][x] == skin[y][x])
+          continue;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        COLORREF c = client[y][x];
+        darkest = std::min(darkest, GetRValue(c) + GetGValue(c) + GetBValue(c));
+      }
+    ASSERT_NE(bottom, -1) << "no text drawn in slot " << slot;
+    EXPECT_EQ(darkest, 0) << "slot " << slot;
+    EXPECT_LE(left - r.left, 2) << "slot " << slot;
+    EXPECT_LE(top - r.top, 4) << "slot " << slot;
+    EXPECT_LE(bottom - top, 13) << "slot " << slot << ": one line of a 13-pixel font";
+  }
+}
+
+TEST_F(MainDialogTest, ButtonLooks) {
+  struct Look {
+    const char* what;
+    std::function<void()> change;
+    std::vector<UINT> faces;  // Show Hint, Play Hint, AutoPlay, Collapse
+  };
+  HWND showHint = ::GetDlgItem(window, IDC_SHOWHINT);
+  HWND playHint = ::GetDlgItem(window, IDC_PLAYHINT);
+  const std::vector<Look> looks = {
+      {"auto-play on", [&] { dialog.SetAutoPlayLook(TRUE); },
+       {IDB_SHOWHINT_DISABLED, IDB_PLAYHINT_DISABLED, IDB_STOP_NORMAL, IDB_COLLAPSE_NORMAL}},
+      {"auto-play off", [&] { dialog.SetAutoPlayLook(FALSE); },
+       {IDB_SHOWHINT_NORMAL, IDB_PLAYHINT_NORMAL, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL}},
+      {"collapsed", [&] { dialog.SetCollapsedLook(FALSE); },
+       {IDB_SHOWHINT_NORMAL, IDB_PLAYHINT_NORMAL, IDB_AUTOPLAY_NORMAL, IDB_EXPAND_NORMAL}},
+      {"expanded", [&] { dialog.SetCollapsedLook(TRUE); },
+       {IDB_SHOWHINT_NORMAL, IDB_PLAYHINT_NORMAL, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL}},
+      {"pointer over Show Hint",
+       [&] {
+         RECT r;
+         ::GetWindowRect(showHint, &r);
+         ::SetCursorPos(r.left + 10, r.top + 10);
+       },
+       {IDB_SHOWHINT_HOVER, IDB_PLAYHINT_NORMAL, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL}},
+      // The leave notice comes from a poll of the pointer: give it time.
+      {"pointer gone", [&] { ::SetCursorPos(1200, 1000); Settle(600); },
+       {IDB_SHOWHINT_NORMAL, IDB_PLAYHINT_NORMAL, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL}},
+      {"Play Hint pressed", [&] { ::SendMessageA(playHint, BM_SETSTATE, TRUE, 0); },
+       {IDB_SHOWHINT_NORMAL, IDB_PLAYHINT_PRESSED, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL}},
+      {"Play Hint released", [&] { ::SendMessageA(playHint, BM_SETSTATE, FALSE, 0); },
+       {IDB_SHOWHINT_NORMAL, IDB_PLAYHINT_NORMAL, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL}},
+      // Collapsed, switching auto-play off leaves Show Hint disabled.
+      {"collapsed, auto-play on and off",
+       [&] {
+         dialog.m_expanded = FALSE;
+         dialog.SetAutoPlayLook(TRUE);
+         dialog.SetAutoPlayLook(FALSE);
+       },
+       {IDB_SHOWHINT_DISABLED, IDB_PLAYHINT_NORMAL, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL}},
+  };
+  for (const Look& look : looks) {
+    look.change();
+    Settle(100);
+    ExpectFaces(look.faces, look.what);
+  }
+}
+
+TEST_F(MainDialogTest, CollapsedPaintShowsTheSkinFromRow232) {
+  dialog.SetText(0, nullptr, TRUE);
+  ::ShowWindow(::GetDlgItem(window, IDC_DISPLAY), SW_HIDE);
+  dialog.m_collapseOffset = kCollapseOffset;
+  dialog.m_expanded = FALSE;
+  RECT outer;
+  ::GetWindowRect(window, &outer);
+  ::MoveWindow(window, outer.left, outer.top, outer.right - outer.left,
+               outer.bottom - outer.top - kCollapseOffset, TRUE);
+  ::InvalidateRect(window, nullptr, TRUE);
+  Settle();
+  const int height = kSkinHeight - kCollapseOffset;
+  Picture client = CaptureClient(window);
+  ASSERT_EQ(client.size(), static_cast<size_t>(height));
+  // The buttons stayed below the cut; the texts of slots 2 to 4 lie above the client area.
+  EXPECT_EQ(Difference(client, Crop(ResourcePicture(IDB_SKIN), 0, kCollapseOffset, kSkinWidth, height)),
+            "");
+}
+
+namespace {
+std::vector<UINT>* g_seenMessages = nullptr;
+
+// A plain function: the 32-bit build cannot turn a lambda into a CALLBACK pointer.
+LRESULT CALLBACK RecordMainWindowMessage(int code, WPARAM wParam, LPARAM lParam) {
+  auto* call = reinterpret_cast<CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && call->hwnd == g_mainWindow && g_seenMessages != nullptr)
+    g_seenMessages->push_back(call->message);
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+}  // namespace
+
+TEST_F(MainDialogTest, MinimisedPaintsOnlyTheIcon) {
+  // Seen through the paint's own messages: the icon's background is asked for with the
+  // paint context, and the skin's first paint (which makes the text font) does not come.
+  std::vector<UINT> messages;
+  std::vector<UINT>*& seen = g_seenMessages;
+  seen = &messages;
+  HHOOK hook = ::SetWindowsHookExA(WH_CALLWNDPROC, &RecordMainWindowMessage, nullptr,
+                                   ::GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  ::ShowWindow(window, SW_MINIMIZE);
+  Settle();
+  ASSERT_TRUE(::IsIconic(window));
+  messages.clear();
+  ::InvalidateRect(window, nullptr, TRUE);
+  ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  dialog.SendMessage(WM_PAINT);
+  ::UnhookWindowsHookEx(hook);
+  seen = nullptr;
+  EXPECT_NE(std::find(messages.begin(), messages.end(), static_cast<UINT>(WM_ICONERASEBKGND)),
+            messages.end());
+  EXPECT_EQ(dialog.SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(
+                ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))));
+}
+
+// The ticker is laid over the status control at start-up, unless Ctrl is held then.
+TEST(MainDialogTickerTest, StartsUnlessCtrlIsHeld) {
+  for (bool ctrlHeld : {true, false}) {
+    g_ticker.Init(nullptr, 0, "", {}, 0, 0);
+    g_tickerKeys.clear();
+    if (ctrlHeld)
+      ::keybd_event(VK_CONTROL, 0, 0, 0);
+    {
+      CBaseTemplateDlg dialog;
+      ASSERT_TRUE(dialog.Create(nullptr));
+      if (ctrlHeld)
+        ::keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+      const HWND expected = ctrlHeld ? nullptr : dialog.GetSafeHwnd();
+      EXPECT_EQ(g_ticker.parentWindow, expected) << "Ctrl held: " << ctrlHeld;
+      EXPECT_EQ(g_tickerKeys, (std::vector<std::string>{"ALL", "GLIMMOX", "BOARD", "VORLO"}));
+      if (!ctrlHeld) {
+        EXPECT_EQ(g_ticker.controlId, IDC_STATUS);
+        EXPECT_EQ(g_ticker.url, kTickerUrl);
+        EXPECT_EQ(g_ticker.keys, g_tickerKeys);
+        EXPECT_EQ(g_ticker.textColor, RGB(255, 255, 255));
+        EXPECT_EQ(g_ticker.backColor, RGB(255, 0, 0));
+      }
+      // The dialog stops the ticker as it goes.
+    }
+    EXPECT_TRUE(g_ticker.WaitForThread(0));
+  }
+}
+
+// The program's exit runs through the dialog's destruction: a search still running is stopped
+// and waited for there, before the engine and the boards the search reads are destroyed.
+TEST(MainDialogShutDownTest, ASearchStillRunningEndsWithTheDialog) {
+  Board board(100);
+  for (int i = 0; i < 100; ++i) {
+    board[i].x = 40 + 32 * (i % 10);
+    board[i].y = 40 + 32 * (i / 10);
+  }
+  g_screenBoard = board;
+  DWORD destroyed = 0;
+  {
+    auto dialog = std::make_unique<CBaseTemplateDlg>();
+    ASSERT_TRUE(dialog->Create(nullptr));
+    dialog->GetEngine().GetActions("............");
+    ASSERT_TRUE(IsEngineBusy());
+    const DWORD start = ::GetTickCount();
+    dialog.reset();
+    destroyed = ::GetTickCount() - start;
+  }
+  EXPECT_FALSE(IsEngineBusy());
+  EXPECT_LT(destroyed, 1500u) << "the search was not told to stop";
+  g_screenBoard.clear();
+}
+
+}  // namespace

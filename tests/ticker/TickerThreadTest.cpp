@@ -1,0 +1,391 @@
+// The ticker thread as the program runs it: download from a web server on 127.0.0.1, the
+// window over status control 1010, scrolling, expiry, every failure, and a bounded stop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/ticker/TestHttpServer.h"
+#include "tests/ticker/TickerTestWindow.h"
+#include "app/StatusBarTicker.h"
+#include "app/TickerBindCallback.h"
+
+namespace {
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kRed = RGB(255, 0, 0);
+const std::vector<std::string> kKeys = {"ALL", "GLIMMOX", "BOARD", "VORLO"};
+
+// What the ticker thread reports through the test hooks.
+std::mutex g_seenLock;
+std::vector<std::string> g_painted;
+std::atomic<int> g_ended{0};
+
+void RecordPaint(const std::string& line) {
+  std::lock_guard<std::mutex> hold(g_seenLock);
+  g_painted.push_back(line);
+}
+void RecordEnd(DWORD) { ++g_ended; }
+
+std::vector<std::string> Painted() {
+  std::lock_guard<std::mutex> hold(g_seenLock);
+  return g_painted;
+}
+
+// A ticker file line for a moment minutesFromNow away from now, local time.
+std::string DateLine(int minutesFromNow) {
+  const __time64_t moment = _time64(nullptr) + minutesFromNow * 60;
+  struct tm local;
+  _localtime64_s(&local, &moment);
+  char text[40];
+  std::snprintf(text, sizeof(text), "%d/%d/%d %d:%02d", local.tm_mon + 1, local.tm_mday,
+                local.tm_year + 1900, local.tm_hour, local.tm_min);
+  return text;
+}
+
+// One record shown from a day ago until a day from now.
+std::string TickerFile(int seconds, const std::string& text, const std::string& key = "ALL") {
+  return DateLine(-24 * 60) + "\r\n" + DateLine(24 * 60) + "\r\n" + std::to_string(seconds) +
+         "\r\n" + key + "\r\n" + text + "\r\n";
+}
+
+int CountTempFiles() {
+  char folder[MAX_PATH];
+  GetTempPathA(MAX_PATH, folder);
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((std::string(folder) + "tkr*.tmp").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return 0;
+  int count = 0;
+  do {
+    ++count;
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return count;
+}
+
+std::string ReadFile(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// The 32-bit pixels of a w x h picture: either a copy of a window's client area or drawn.
+std::vector<uint32_t> Pixels(HDC source, int w, int h, const std::string& drawText) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = -h;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC memory = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  if (source) {
+    BitBlt(memory, 0, 0, w, h, source, 0, 0, SRCCOPY);
+  } else {
+    RECT all = {0, 0, w, h};
+    HBRUSH red = CreateSolidBrush(kRed);
+    FillRect(memory, &all, red);
+    DeleteObject(red);
+    SetBkMode(memory, TRANSPARENT);
+    SetTextColor(memory, kWhite);
+    DrawTextA(memory, drawText.c_str(), static_cast<int>(drawText.size()), &all,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  }
+  GdiFlush();
+  std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits),
+                               static_cast<const uint32_t*>(bits) + w * h);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  for (uint32_t& p : pixels) p &= 0xFFFFFF;
+  return pixels;
+}
+
+class TickerThreadTest : public testing::Test {
+protected:
+  void SetUp() override {
+    {
+      std::lock_guard<std::mutex> hold(g_seenLock);
+      g_painted.clear();
+    }
+    g_ended = 0;
+    g_tickerTestHooks = TickerTestHooks();
+    g_tickerTestHooks.painted = RecordPaint;
+    g_tickerTestHooks.ended = RecordEnd;
+  }
+  void TearDown() override { g_tickerTestHooks = TickerTestHooks(); }
+
+  // Runs the ticker until its thread ends; its result.
+  DWORD RunToEnd(StatusBarTicker& ticker) {
+    DWORD result = 99;
+    EXPECT_TRUE(PumpUntil([] { return g_ended > 0; }, 60000));
+    EXPECT_TRUE(ticker.WaitForThread(10000, &result));
+    return result;
+  }
+
+  TestHttpServer server_;
+};
+
+TEST_F(TickerThreadTest, ShowsTheTextOverTheStatusControlUntilItExpires) {
+  // A file of the user's own where the program happens to start is left alone.
+  const char* const userFile = "ticker.txt";
+  std::ofstream(userFile, std::ios::binary) << "the user's own";
+  const int tempFiles = CountTempFiles();
+
+  const std::string text = "Glimmox & Vorlo";
+  server_.Answer(TickerFile(2, text) + TickerFile(60, "not ours", "OTHER"));
+  TickerTestWindow parent(200, 16);
+  StatusBarTicker ticker;
+  ticker.Init(parent.window, kStatusControlId, server_.Url(), kKeys, kWhite, kRed);
+  ticker.Start();
+
+  ASSERT_TRUE(PumpUntil([] { return !Painted().empty(); }, 30000));
+  HWND window = parent.Ticker();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(IsWindowVisible(window));
+  RECT rect;
+  GetWindowRect(window, &rect);
+  MapWindowPoints(nullptr, parent.window, reinterpret_cast<POINT*>(&rect), 2);
+  const RECT control = parent.ControlRect();
+  EXPECT_TRUE(EqualRect(&rect, &control));
+  EXPECT_EQ(Painted()[0], text);
+
+  // White on red, '&' drawn as itself; a capture may fall between erasing and drawing.
+  const int w = control.right - control.left, h = control.bottom - control.top;
+  const std::vector<uint32_t> expected = Pixels(nullptr, w, h, text);
+  ASSERT_NE(std::count(expected.begin(), expected.end(), 0xFFFFFFu), 0);
+  bool same = false;
+  for (int attempt = 0; attempt < 20 && !same; ++attempt) {
+    HDC dc = GetDC(window);
+    same = Pixels(dc, w, h, "") == expected;
+    ReleaseDC(window, dc);
+    if (!same) PumpUntil([] { return false; }, 50);
+  }
+  EXPECT_TRUE(same);
+
+  // Shown for two one-second compositions, gone at the third.
+  EXPECT_EQ(RunToEnd(ticker), 0u);
+  EXPECT_EQ(parent.Ticker(), nullptr);
+  EXPECT_EQ(ticker.lastError, "");
+  EXPECT_TRUE(server_.WaitForRequests(1, 0));
+  EXPECT_EQ(ReadFile(userFile), "the user's own");
+  std::remove(userFile);
+  EXPECT_EQ(CountTempFiles(), tempFiles);
+}
+
+TEST_F(TickerThreadTest, ScrollsAnOverflowingTextOneCharacterPerPaint) {
+  const std::string text = "Tournament tonight in the master room";
+  server_.Answer(TickerFile(60, text));
+  TickerTestWindow parent(71, 14);
+  StatusBarTicker ticker;
+  ticker.Init(parent.window, kStatusControlId, server_.Url(), kKeys, kWhite, kRed);
+  ticker.Start();
+
+  const std::size_t paints = text.size() + 2;
+  ASSERT_TRUE(PumpUntil([&] { return Painted().size() >= paints; }, 60000));
+  const std::vector<std::string> lines = Painted();
+  std::size_t wrapped = 0;  // paints of the first round whose tail the text follows again
+  bool wrapping = false;
+  for (std::size_t i = 0; i < paints; ++i) {
+    SCOPED_TRACE(i);
+    const std::size_t offset = i % text.size();
+    if (offset == 0) wrapping = false;
+    const std::string tail = text.substr(offset);
+    const std::string& line = lines[i];
+    if (line == tail + " ... " + text) {
+      wrapping = true;
+      if (i < text.size()) ++wrapped;
+    } else {
+      EXPECT_EQ(line, tail);
+      EXPECT_FALSE(wrapping);  // once the tail is short, it stays so until the round ends
+    }
+  }
+  EXPECT_GT(wrapped, 0u);
+  EXPECT_LT(wrapped, text.size() - 1);
+
+  // Stop, as the program's exit does it, closes the running window at once.
+  DWORD result = 99;
+  EXPECT_TRUE(ticker.Stop(10000, &result));
+  EXPECT_EQ(result, 0u);
+  EXPECT_EQ(parent.Ticker(), nullptr);
+}
+
+TEST_F(TickerThreadTest, EndsWithItsParentWindow) {
+  server_.Answer(TickerFile(60, "News"));
+  TickerTestWindow parent(200, 16);
+  StatusBarTicker ticker;
+  ticker.Init(parent.window, kStatusControlId, server_.Url(), kKeys, kWhite, kRed);
+  ticker.Start();
+  ASSERT_TRUE(PumpUntil([] { return !Painted().empty(); }, 30000));
+  DestroyWindow(parent.window);
+  EXPECT_EQ(RunToEnd(ticker), 0u);
+  EXPECT_EQ(ticker.lastError, "");
+}
+
+TEST_F(TickerThreadTest, NothingValidNowShowsNothing) {
+  server_.Answer(TickerFile(0, "no seconds") + TickerFile(60, "other key", "all"));
+  TickerTestWindow parent(200, 16);
+  StatusBarTicker ticker;
+  ticker.Init(parent.window, kStatusControlId, server_.Url(), kKeys, kWhite, kRed);
+  ticker.Start();
+  EXPECT_EQ(RunToEnd(ticker), 0u);
+  EXPECT_TRUE(Painted().empty());
+  EXPECT_EQ(parent.Ticker(), nullptr);
+}
+
+BOOL WINAPI FailingGetWindowRect(HWND, LPRECT) { return FALSE; }
+
+LRESULT CALLBACK RefusingWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) return FALSE;
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST_F(TickerThreadTest, EachFailureEndsTheThreadWithItsTextAndShowsNothing) {
+  enum class Fault { kNone, kClosedPort, kNoParent, kNoRect, kNoWindow };
+  struct Row {
+    const char* name;
+    Fault fault;
+    std::string file;
+    int controlId;
+    const char* error;
+  };
+  const std::string good = TickerFile(60, "News");
+  const Row rows[] = {
+      {"nobody listens", Fault::kClosedPort, good, kStatusControlId,
+       "Failed to download ticker file"},
+      {"file over 64 KiB", Fault::kNone, good + std::string(64 * 1024, 'x'), kStatusControlId,
+       "Failed to open ticker file"},
+      {"empty file", Fault::kNone, "", kStatusControlId, "Ticker file is empty"},
+      {"no complete record", Fault::kNone, good.substr(0, good.rfind("News")), kStatusControlId,
+       "Ticker file is empty"},
+      {"no such control", Fault::kNone, good, 1011, "Wrong resource ID or window handle"},
+      {"no parent window", Fault::kNoParent, good, kStatusControlId,
+       "Wrong resource ID or window handle"},
+      {"control rectangle unreadable", Fault::kNoRect, good, kStatusControlId,
+       "Failed to get size of the status bar"},
+      {"window refused", Fault::kNoWindow, good, kStatusControlId,
+       "Failed to create ticker window"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetUp();
+    server_.Answer(row.file);
+    TickerTestWindow parent(200, 16);
+    const std::string url = row.fault == Fault::kClosedPort ? TestHttpServer::ClosedPortUrl()
+                                                            : server_.Url();
+    if (row.fault == Fault::kNoRect) g_tickerTestHooks.getWindowRect = FailingGetWindowRect;
+    if (row.fault == Fault::kNoWindow) {
+      // A class of that name that refuses its windows takes the ticker's place.
+      UnregisterClassA(kTickerWindowClass, GetModuleHandleA(nullptr));
+      WNDCLASSA refusing = {};
+      refusing.lpfnWndProc = RefusingWndProc;
+      refusing.hInstance = GetModuleHandleA(nullptr);
+      refusing.lpszClassName = kTickerWindowClass;
+      ASSERT_NE(RegisterClassA(&refusing), 0);
+    }
+    StatusBarTicker ticker;
+    ticker.Init(row.fault == Fault::kNoParent ? nullptr : parent.window, row.controlId, url, kKeys,
+                kWhite, kRed);
+    ticker.Start();
+    EXPECT_EQ(RunToEnd(ticker), 1u);
+    EXPECT_EQ(ticker.lastError, row.error);
+    EXPECT_TRUE(Painted().empty());
+    EXPECT_EQ(parent.Ticker(), nullptr);
+    if (row.fault == Fault::kNoWindow) {
+      UnregisterClassA(kTickerWindowClass, GetModuleHandleA(nullptr));
+    }
+  }
+  EXPECT_EQ(TickerThreadProc(nullptr), 1u);
+}
+
+TEST_F(TickerThreadTest, StopLetsGoOfAStalledDownload) {
+  server_.Stall();
+  TickerTestWindow parent(200, 16);
+  // The ticker lives in storage the test can inspect after destroying it.
+  alignas(StatusBarTicker) unsigned char storage[sizeof(StatusBarTicker)];
+  StatusBarTicker* ticker = new (storage) StatusBarTicker();
+  ticker->Init(parent.window, kStatusControlId, server_.Url(), kKeys, kWhite, kRed);
+  ticker->Start();
+  ASSERT_TRUE(server_.WaitForRequests(1, 30000));
+
+  const DWORD begin = GetTickCount();
+  ticker->Stop(1000);
+  EXPECT_LT(GetTickCount() - begin, 5000u);
+  ticker->~StatusBarTicker();
+  unsigned char destroyed[sizeof(storage)];
+  std::memcpy(destroyed, storage, sizeof(storage));
+
+  // The download goes on once the server lets go; whatever the thread then finds, it must not
+  // write into the destroyed object.
+  server_.ReleaseStalled();
+  ASSERT_TRUE(PumpUntil([] { return g_ended > 0; }, 120000));
+  EXPECT_EQ(std::memcmp(storage, destroyed, sizeof(storage)), 0);
+  EXPECT_EQ(parent.Ticker(), nullptr);
+}
+
+TEST(TickerBindCallback, AbortsOnceCancelled) {
+  std::atomic<bool> cancel{false};
+  TickerBindCallback callback(cancel);
+  EXPECT_EQ(callback.OnStartBinding(0, nullptr), S_OK);
+  EXPECT_EQ(callback.OnProgress(0, 0, BINDSTATUS_CONNECTING, nullptr), S_OK);
+  cancel = true;
+  EXPECT_EQ(callback.OnStartBinding(0, nullptr), E_ABORT);
+  EXPECT_EQ(callback.OnProgress(10, 20, BINDSTATUS_DOWNLOADINGDATA, nullptr), E_ABORT);
+}
+
+// The program's exit while the download hangs: a child process runs the ticker as the program
+// does and exits on a signal; it must end with 0 well within the bound.
+TEST(TickerExit, StalledDownloadDoesNotHoldTheExit) {
+  TestHttpServer server;
+  server.Stall();
+  char self[MAX_PATH];
+  GetModuleFileNameA(nullptr, self, MAX_PATH);
+  std::string child = self;
+  child = child.substr(0, child.find_last_of("\\/") + 1) + "ticker_exit_child.exe";
+  const char* runsText = std::getenv("TICKER_STALLED_EXITS");
+  const int runs = runsText ? std::atoi(runsText) : 3;
+  DWORD slowest = 0;
+  for (int run = 1; run <= runs; ++run) {
+    SCOPED_TRACE(run);
+    const std::string eventName =
+        "ticker-exit-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(run);
+    HANDLE exitNow = CreateEventA(nullptr, TRUE, FALSE, eventName.c_str());
+    std::string command = "\"" + child + "\" " + server.Url() + " " + eventName;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    ASSERT_TRUE(CreateProcessA(child.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &process));
+    ASSERT_TRUE(server.WaitForRequests(run, 60000));  // its download hangs now
+    const DWORD begin = GetTickCount();
+    SetEvent(exitNow);
+    const DWORD waited = WaitForSingleObject(process.hProcess, 10000);
+    const DWORD took = GetTickCount() - begin;
+    DWORD code = 99;
+    GetExitCodeProcess(process.hProcess, &code);
+    if (waited != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+    EXPECT_EQ(waited, WAIT_OBJECT_0);
+    EXPECT_EQ(code, 0u);
+    EXPECT_LT(took, 5000u);
+    if (took > slowest) slowest = took;
+    std::printf("stalled exit %d: exit code %lu after %lu ms\n", run, code, took);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    CloseHandle(exitNow);
+  }
+  std::printf("slowest of %d stalled exits: %lu ms\n", runs, slowest);
+}
+
+}  // namespace
