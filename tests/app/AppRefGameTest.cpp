@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -109,35 +110,20 @@ std::string Settings(bool playAgain) {
   return text;
 }
 
-// The pixels of a screen rectangle, as 32-bit rows.
-std::vector<DWORD> Grab(const RECT& r) {
-  const int w = r.right - r.left, h = r.bottom - r.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-  HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-  SelectObject(memory, old);
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  std::vector<DWORD> pixels(static_cast<size_t>(w) * h);
-  GetDIBits(memory, bitmap, 0, h, pixels.data(), &info, DIB_RGB_COLORS);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return pixels;
-}
-
-RECT SlotOnScreen(HWND window, UINT slot) {
-  RECT client;
+// The pixels of a text slot as the screen shows it.
+std::vector<refgame::Colour> SlotPixels(HWND window, UINT slot) {
+  const refgame::Image image = refcheck::CaptureWindow(window);
+  RECT outer, client;
+  GetWindowRect(window, &outer);
   GetClientRect(window, &client);
-  RECT r = CSkinDialog::TextRectFor(slot, client.right, client.bottom);
-  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
-  return r;
+  POINT origin = {0, 0};
+  ClientToScreen(window, &origin);
+  const RECT r = CSkinDialog::TextRectFor(slot, client.right, client.bottom);
+  std::vector<refgame::Colour> pixels;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      pixels.push_back(image.At(x + origin.x - outer.left, y + origin.y - outer.top));
+  return pixels;
 }
 
 // The statistics the product's window shows are these texts: its slots look exactly as
@@ -152,8 +138,18 @@ void ExpectStatistics(HWND product, const char* games, const char* hiScore, cons
   own.dlg().UpdateWindow();
   PumpUntil([] { return false; }, 300);
   for (UINT slot = 2; slot <= 4; ++slot)
-    EXPECT_TRUE(Grab(SlotOnScreen(product, slot)) == Grab(SlotOnScreen(own.hwnd(), slot)))
+    EXPECT_TRUE(SlotPixels(product, slot) == SlotPixels(own.hwnd(), slot))
         << "the window does not show \"" << texts[slot - 2] << "\"";
+}
+
+// Every press was a move the game took, the button of the screen that showed, or the
+// game-over mark, which the engine answers with its region's action and the game ignores.
+void ExpectEveryPressTaken(const std::vector<LogLine>& presses) {
+  for (const LogLine& p : presses) {
+    if (p.Get("result") == "ignored") {
+      EXPECT_EQ(p.Get("reason"), "game-over") << p.text;
+    }
+  }
 }
 
 bool GameStarted(const RefGame& game, int number) {
@@ -162,25 +158,32 @@ bool GameStarted(const RefGame& game, int number) {
   return false;
 }
 
-TEST(ProductPlaysTheGame, WholeGamesByItselfCountedInItsStatistics) {
-  const int games = 3;
+class ProductPlaysTheGame : public ::testing::Test {
+protected:
+  // The game with these options right of the assistant; the assistant with its settings;
+  // AutoPlay pressed.
+  void StartPlaying(std::vector<std::string> gameArgs, bool playAgain) {
+    gameArgs.insert(gameArgs.begin(),
+                    {"--pos", kGamePos, "--delay", "150", "--gameover-ms", "600"});
+    ASSERT_TRUE(game.Start(gameArgs));
+    product = std::make_unique<Product>(Settings(playAgain));
+    ASSERT_TRUE(product->Start());
+    ASSERT_TRUE(product->PressAutoPlay());
+  }
+
   RefGame game;
-  ASSERT_TRUE(game.Start({"--pos", kGamePos, "--moves", "8", "--delay", "150", "--gameover-ms", "600", "--seed",
-                          "5", "--tokens", "12", "--score", "345"}));
-  Product product(Settings(true));
-  ASSERT_TRUE(product.Start());
-  ASSERT_TRUE(product.PressAutoPlay());
+  std::unique_ptr<Product> product;
+};
+
+TEST_F(ProductPlaysTheGame, WholeGamesByItselfCountedInItsStatistics) {
+  const int games = 3;
+  StartPlaying({"--moves", "8", "--seed", "5", "--tokens", "12", "--score", "345"}, true);
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(PumpUntil([&] { return GameStarted(game, games + 1); }, 150000))
       << "game " << games + 1 << " did not start";
   const std::vector<LogLine> log = game.Log();
   const std::vector<LogLine> presses = RefLines(log, "press");
-  // Every press was a move the game took, the button of the screen that showed, or the
-  // game-over mark, which the engine answers with its region's action and the game ignores.
-  for (const LogLine& p : presses) {
-    if (p.Get("result") == "ignored") {
-      EXPECT_EQ(p.Get("reason"), "game-over") << p.text;
-    }
-  }
+  ExpectEveryPressTaken(presses);
   std::vector<std::string> buttons, expected;
   for (const LogLine& p : presses)
     if (p.Get("hit") == "button") buttons.push_back(p.Get("name"));
@@ -190,32 +193,25 @@ TEST(ProductPlaysTheGame, WholeGamesByItselfCountedInItsStatistics) {
   }
   EXPECT_EQ(buttons, expected);
   EXPECT_EQ(RefLines(log, "game", "over").size(), size_t(games));
-  ExpectStatistics(product.Window(), "Games: 3", "HiScore: 345", "Tokens: 36");
-  EXPECT_TRUE(product.Close(5000)) << "no clean exit after WM_CLOSE in the middle of a game";
+  ExpectStatistics(product->Window(), "Games: 3", "HiScore: 345", "Tokens: 36");
+  EXPECT_TRUE(product->Close(5000)) << "no clean exit after WM_CLOSE in the middle of a game";
 }
 
-TEST(ProductPlaysTheGame, StopsAfterTheFirstGameWithPlayAgainOff) {
-  RefGame game;
-  ASSERT_TRUE(game.Start({"--pos", kGamePos, "--moves", "6", "--delay", "150", "--gameover-ms", "600", "--seed",
-                          "7", "--tokens", "9", "--score", "120"}));
-  Product product(Settings(false));
-  ASSERT_TRUE(product.Start());
-  ASSERT_TRUE(product.PressAutoPlay());
-  ASSERT_TRUE(PumpUntil([&] { return !product.AutoPlayOn(); }, 90000))
+TEST_F(ProductPlaysTheGame, StopsAfterTheFirstGameWithPlayAgainOff) {
+  StartPlaying({"--moves", "6", "--seed", "7", "--tokens", "9", "--score", "120"}, false);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(PumpUntil([&] { return !product->AutoPlayOn(); }, 90000))
       << "auto-play did not stop";
   // The results screen stays: nothing more is pressed.
   PumpUntil([] { return false; }, 2000);
   const std::vector<LogLine> log = game.Log();
   EXPECT_EQ(RefLines(log, "game", "over").size(), 1u);
   EXPECT_FALSE(GameStarted(game, 2));
-  for (const LogLine& p : RefLines(log, "press")) {
-    EXPECT_NE(p.Get("hit"), "button") << p.text;
-    if (p.Get("result") == "ignored") {
-      EXPECT_EQ(p.Get("reason"), "game-over") << p.text;
-    }
-  }
-  ExpectStatistics(product.Window(), "Games: 1", "HiScore: 120", "Tokens: 9");
-  EXPECT_TRUE(product.Close(5000));
+  const std::vector<LogLine> presses = RefLines(log, "press");
+  ExpectEveryPressTaken(presses);
+  for (const LogLine& p : presses) EXPECT_NE(p.Get("hit"), "button") << p.text;
+  ExpectStatistics(product->Window(), "Games: 1", "HiScore: 120", "Tokens: 9");
+  EXPECT_TRUE(product->Close(5000));
 }
 
 }  // namespace

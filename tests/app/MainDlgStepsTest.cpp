@@ -153,8 +153,6 @@ TEST_F(MainDlgSteps, TwoCollapsePressesRestoreEverything) {
   EXPECT_TRUE(dlg().m_expanded);
 }
 
-// A list of two clicks with a wait between them: what happens in the wait decides whether
-// the second click goes.
 // Closes the message box titled "modal" (a plain function: the 32-bit build cannot turn a
 // lambda into a CALLBACK pointer).
 void CALLBACK CloseModalBox(HWND, UINT, UINT_PTR id, DWORD) {
@@ -162,6 +160,8 @@ void CALLBACK CloseModalBox(HWND, UINT, UINT_PTR id, DWORD) {
   if (HWND box = FindWindowA(nullptr, "modal")) PostMessageA(box, WM_COMMAND, IDOK, 0);
 }
 
+// A list of two clicks with a wait between them: what happens in the wait decides whether
+// the second click goes.
 TEST_F(MainDlgSteps, AMoveInFlightEndsWithAModalDialogOrTheWindowsClose) {
   enum Interruption { kNothing, kModalDialog, kClose };
   struct Row {
