@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "app/CSkinDialog.h"
-#include "resources/ControlIds.h"
 #include "tests/app/DialogFixture.h"
+#include "tools/glimmox-remote/AssistantWindow.h"
 
 namespace {
 
-const char kMainTitle[] = "Zimbrel Tandrel 1.3 - Vorlo version";
 // The game right of the assistant's window, which opens at the top left: Wine without a
 // window manager raises an activated window over a topmost one, and both must show.
 const char kGamePos[] = "240,0";
@@ -59,39 +58,16 @@ public:
   }
   bool Start() {
     if (!m_process.Start(m_folder + "\\ZimbrelTandrel.exe", {})) return false;
-    // Found by its title as soon as it exists; ready once its buttons are there.
-    return PumpUntil(
-        [this] {
-          m_window = FindWindowA(nullptr, kMainTitle);
-          return m_window != nullptr && IsWindowVisible(Item(IDC_PLAYHINT));
-        },
-        20000);
+    m_window = WaitForAssistantWindow(20000);
+    return m_window != nullptr;
   }
   HWND Window() const { return m_window; }
-  HWND Item(int id) const { return GetDlgItem(m_window, id); }
-  // Auto-play is on while the hint buttons are disabled.
-  bool AutoPlayOn() const { return !IsWindowEnabled(Item(IDC_PLAYHINT)); }
-  // Clicks the AutoPlay button as a user would, until auto-play is on: the first press can
-  // come before the assistant has found the game area.
-  bool PressAutoPlay() {
-    for (int attempt = 0; attempt < 10 && !AutoPlayOn(); ++attempt) {
-      RECT r;
-      GetWindowRect(Item(IDC_AUTOPLAY), &r);
-      SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-      INPUT in[2] = {};
-      in[0].type = in[1].type = INPUT_MOUSE;
-      in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-      in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-      SendInput(2, in, sizeof(INPUT));
-      PumpUntil([this] { return AutoPlayOn(); }, 1000);
-    }
-    return AutoPlayOn();
-  }
+  bool AutoPlayOn() const { return IsAutoPlayOn(m_window); }
+  bool PressAutoPlay() { return ::PressAutoPlay(m_window, 10); }
   // WM_CLOSE, as the caption's close box; true when it ended with exit code 0 in time.
   bool Close(DWORD timeoutMs) {
-    PostMessageA(m_window, WM_CLOSE, 0, 0);
-    DWORD code = 99;
-    return m_process.Wait(timeoutMs, &code) && code == 0;
+    CloseResult closed = CloseAssistant(m_window, timeoutMs);
+    return closed.ended && closed.exitCode == 0;
   }
 
 private:
