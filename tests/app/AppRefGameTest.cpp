@@ -1,9 +1,14 @@
 // The product against the reference game, as two processes: AutoPlay pressed by a click at
 // the button, whole games played, judged from the game's input log and from the statistics
 // the window shows.
+#include <windows.h>
+
+#include <psapi.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,6 +192,61 @@ TEST_F(ProductPlaysTheGame, StopsAfterTheFirstGameWithPlayAgainOff) {
   ExpectEveryPressTaken(presses);
   for (const LogLine& p : presses) EXPECT_NE(p.Get("hit"), "button") << p.text;
   ExpectStatistics(product->Window(), "Games: 1", "HiScore: 120", "Tokens: 9");
+  EXPECT_TRUE(product->Close(5000));
+}
+
+// Soak: GLIMMOX_PRODUCT_SOAK_GAMES games at speed 1 (skipped when unset). Prints what a
+// person needs to judge the run: games, presses and how the game took them, the longest
+// quiet time of the game's log, and the assistant's memory after each game.
+TEST_F(ProductPlaysTheGame, SoakOfManyGames) {
+  const char* env = getenv("GLIMMOX_PRODUCT_SOAK_GAMES");
+  if (!env || atoi(env) <= 0) GTEST_SKIP() << "set GLIMMOX_PRODUCT_SOAK_GAMES to run";
+  const int games = atoi(env);
+  StartPlaying({"--moves", "12", "--seed", "11", "--tokens", "12", "--score", "345"}, true);
+  ASSERT_FALSE(HasFatalFailure());
+  DWORD processId = 0;
+  GetWindowThreadProcessId(product->Window(), &processId);
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+  std::string memory;
+  int seen = 0;
+  const bool done = PumpUntil(
+      [&] {
+        const int over = static_cast<int>(RefLines(game.Log(), "game", "over").size());
+        for (; seen < over; ++seen) {
+          PROCESS_MEMORY_COUNTERS counters = {};
+          counters.cb = sizeof(counters);
+          GetProcessMemoryInfo(process, &counters, sizeof(counters));
+          memory += std::to_string(counters.WorkingSetSize / 1024) + " ";
+        }
+        return GameStarted(game, games + 1);
+      },
+      static_cast<DWORD>(games) * 30000u);
+  CloseHandle(process);
+  EXPECT_TRUE(done) << "game " << games + 1 << " did not start";
+  const std::vector<LogLine> log = game.Log();
+  const std::vector<LogLine> presses = RefLines(log, "press");
+  int ignored = 0, moves = 0, buttons = 0;
+  long longestQuiet = 0, last = 0;
+  for (const LogLine& l : log) {
+    const long t = atol(l.words.empty() ? "0" : l.words[0].c_str());
+    if (last && t - last > longestQuiet) longestQuiet = t - last;
+    last = t;
+  }
+  for (const LogLine& p : presses) {
+    if (p.Get("result") == "ignored") ++ignored;
+    if (p.Get("result") == "played") ++moves;
+    if (p.Get("hit") == "button") ++buttons;
+  }
+  printf("soak games-over=%zu presses=%zu moves=%d buttons=%d ignored=%d "
+         "longest-quiet-ms=%ld working-set-kib-after-each-game=[%s]\n",
+         RefLines(log, "game", "over").size(), presses.size(), moves, buttons, ignored,
+         longestQuiet, memory.c_str());
+  ExpectEveryPressTaken(presses);
+  EXPECT_EQ(buttons, 2 * games);
+  EXPECT_LT(longestQuiet, 10000);
+  const std::string count = std::to_string(games);
+  ExpectStatistics(product->Window(), ("Games: " + count).c_str(), "HiScore: 345",
+                   ("Tokens: " + std::to_string(12 * games)).c_str());
   EXPECT_TRUE(product->Close(5000));
 }
 

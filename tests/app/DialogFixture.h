@@ -41,6 +41,7 @@ public:
     std::string error;
     return m_process.Start(args, &error);
   }
+  void Stop() { m_process.Stop(); }
   HWND Window() const { return m_process.MainWindow(); }
   std::vector<LogLine> Log() const { return ParseLog(m_process.LogLines()); }
   std::vector<LogLine> Presses() const { return RefLines(Log(), "press"); }
