@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/CBaseTemplateDlg.h"
+#include "app/MainDlgState.h"
 #include "screen/ScreenState.h"
 #include "tools/glimmox-drive/GdiCounter.h"
 
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   HWND window = dialog.GetSafeHwnd();
+  // Only the paints are measured: no monitoring meanwhile.
+  ::KillTimer(window, TIMER_MONITOR);
   dialog.SetText(0, "Monitoring game...", TRUE);
   dialog.SetText(1, "01:23:45", TRUE);
   g_boardImage.Attach(BoardPicture());

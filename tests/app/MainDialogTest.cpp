@@ -10,6 +10,7 @@
 
 #include "app/AppState.h"
 #include "app/CBaseTemplateDlg.h"
+#include "app/MainDlgState.h"
 #include "app/StatusBarTicker.h"
 #include "app/WebAddresses.h"
 #include "resources/resource.h"
@@ -60,6 +61,8 @@ protected:
     ::SetCursorPos(1200, 1000);  // nowhere near a button
     ASSERT_TRUE(dialog.Create(nullptr));
     window = dialog.GetSafeHwnd();
+    // These tests look at the window alone: no monitoring writes the status meanwhile.
+    ::KillTimer(window, TIMER_MONITOR);
     ::SetForegroundWindow(window);
     Settle(100);
   }
@@ -349,6 +352,12 @@ TEST(MainDialogTickerTest, StartsUnlessCtrlIsHeld) {
 
 // The program's exit runs through the dialog's destruction: a search still running is stopped
 // and waited for there, before the engine and the boards the search reads are destroyed.
+// The search is held at its first sample until it is told to stop.
+void HoldUntilStopped(int32_t) {
+  while (!g_stopSearch.load())
+    ::Sleep(1);
+}
+
 TEST(MainDialogShutDownTest, ASearchStillRunningEndsWithTheDialog) {
   Board board(100);
   for (int i = 0; i < 100; ++i) {
@@ -356,18 +365,17 @@ TEST(MainDialogShutDownTest, ASearchStillRunningEndsWithTheDialog) {
     board[i].y = 40 + 32 * (i / 10);
   }
   g_screenBoard = board;
-  DWORD destroyed = 0;
+  g_searchSampleHook = &HoldUntilStopped;
   {
     auto dialog = std::make_unique<CBaseTemplateDlg>();
     ASSERT_TRUE(dialog->Create(nullptr));
     dialog->GetEngine().GetActions("............");
+    ::Sleep(50);
     ASSERT_TRUE(IsEngineBusy());
-    const DWORD start = ::GetTickCount();
     dialog.reset();
-    destroyed = ::GetTickCount() - start;
   }
-  EXPECT_FALSE(IsEngineBusy());
-  EXPECT_LT(destroyed, 1500u) << "the search was not told to stop";
+  EXPECT_FALSE(IsEngineBusy()) << "the search outlived the dialog";
+  g_searchSampleHook = nullptr;
   g_screenBoard.clear();
 }
 

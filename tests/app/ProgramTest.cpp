@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+
 #ifndef ZIMBREL_TANDREL_EXE
 #error "ZIMBREL_TANDREL_EXE must name ZimbrelTandrel.exe"
 #endif
@@ -46,41 +47,61 @@ BOOL CALLBACK FindMainWindow(HWND window, LPARAM lParam) {
   return FALSE;
 }
 
-TEST(ProgramTest, ShowsItsWindowAndEndsWithCodeZeroOnClose) {
-  std::string command = "\"" + ExePath() + "\"";
-  std::vector<char> buffer(command.begin(), command.end());
-  buffer.push_back('\0');
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process = {};
-  const DWORD start = ::GetTickCount();
-  ASSERT_TRUE(::CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &process))
-      << "cannot start " << ExePath();
-
-  Found found = {process.dwProcessId, nullptr};
-  while (found.window == nullptr && ::GetTickCount() - start < 15000) {
-    ::EnumWindows(&FindMainWindow, reinterpret_cast<LPARAM>(&found));
-    if (found.window == nullptr)
-      ::Sleep(20);
+// Starts the program and waits for its main window.
+class Program {
+public:
+  Program() {
+    std::string command = "\"" + ExePath() + "\"";
+    std::vector<char> buffer(command.begin(), command.end());
+    buffer.push_back('\0');
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    const DWORD start = ::GetTickCount();
+    if (!::CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &process))
+      return;
+    Found found = {process.dwProcessId, nullptr};
+    while (found.window == nullptr && ::GetTickCount() - start < 15000) {
+      ::EnumWindows(&FindMainWindow, reinterpret_cast<LPARAM>(&found));
+      if (found.window == nullptr)
+        ::Sleep(20);
+    }
+    window = found.window;
+    shownAfter = ::GetTickCount() - start;
   }
-  const DWORD shownAfter = ::GetTickCount() - start;
-  EXPECT_NE(found.window, nullptr) << "no window with the caption of template 102";
-  if (found.window != nullptr) {
-    std::printf("window shown %lu ms after the start\n", static_cast<unsigned long>(shownAfter));
-    ::PostMessageA(found.window, WM_CLOSE, 0, 0);
+  ~Program() {
+    if (process.hProcess == nullptr)
+      return;
+    if (::WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
+      ::TerminateProcess(process.hProcess, 99);
+      ::WaitForSingleObject(process.hProcess, 5000);
+    }
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+  }
+  bool Started() const { return process.hProcess != nullptr; }
+
+  // WM_CLOSE: the process must end within 2 s with exit code 0.
+  void CloseAndExpectCleanEnd() {
+    ::PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(::WaitForSingleObject(process.hProcess, 2000), WAIT_OBJECT_0)
         << "still running 2 s after WM_CLOSE";
+    DWORD exitCode = STILL_ACTIVE;
+    ::GetExitCodeProcess(process.hProcess, &exitCode);
+    EXPECT_EQ(exitCode, 0u);
   }
-  DWORD exitCode = STILL_ACTIVE;
-  ::GetExitCodeProcess(process.hProcess, &exitCode);
-  if (exitCode == STILL_ACTIVE) {
-    ::TerminateProcess(process.hProcess, 99);
-    ::WaitForSingleObject(process.hProcess, 5000);
-  }
-  EXPECT_EQ(exitCode, 0u);
-  ::CloseHandle(process.hThread);
-  ::CloseHandle(process.hProcess);
+
+  PROCESS_INFORMATION process = {};
+  HWND window = nullptr;
+  DWORD shownAfter = 0;
+};
+
+TEST(ProgramTest, ShowsItsWindowAndEndsWithCodeZeroOnClose) {
+  Program program;
+  ASSERT_TRUE(program.Started()) << "cannot start " << ExePath();
+  ASSERT_NE(program.window, nullptr) << "no window with the caption of template 102";
+  std::printf("window shown %lu ms after the start\n", static_cast<unsigned long>(program.shownAfter));
+  program.CloseAndExpectCleanEnd();
 }
 
 }  // namespace
