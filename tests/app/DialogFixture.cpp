@@ -1,7 +1,5 @@
 #include "tests/app/DialogFixture.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/AppState.h"
 #include "app/GameStats.h"
@@ -72,36 +70,6 @@ void PostTimer(HWND window, UINT_PTR id) {
     DispatchMessageA(&msg);
     if (msg.wParam == id) break;
   }
-}
-
-RefGame::~RefGame() {
-  Stop();
-}
-
-bool RefGame::Start(std::vector<std::string> args) {
-  m_log = TempFile("ref");
-  args.push_back("--log");
-  args.push_back(m_log);
-  if (!m_process.Start(WindowsPath(GLIMMOX_REFGAME_EXE), args)) return false;
-  return PumpUntil(
-      [this] {
-        for (const LogLine& l : RefLines(Log(), "game", "ready"))
-          m_window = reinterpret_cast<HWND>(
-              static_cast<uintptr_t>(strtoull(l.Get("hwnd").c_str(), nullptr, 16)));
-        return m_window != nullptr;
-      },
-      20000);
-}
-
-void RefGame::Stop() {
-  if (m_log.empty()) return;
-  m_process.Kill();
-  DeleteFileA(m_log.c_str());
-  m_log.clear();
-}
-
-std::vector<LogLine> RefGame::Log() const {
-  return ParseLog(ReadLines(m_log));
 }
 
 void ResetProgramState() {

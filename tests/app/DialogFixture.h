@@ -12,6 +12,7 @@
 #include "app/CBaseTemplateDlg.h"
 #include "tests/drive/ChildProcess.h"
 #include "tests/drive/DriveLogs.h"
+#include "tests/refgame/RefGameProcess.h"
 
 // Opens the dialog's own state to the tests.
 class TestDlg : public CBaseTemplateDlg {
@@ -32,21 +33,21 @@ std::string TakeTimerCalls();
 // Posts WM_TIMER with this id to the window and dispatches it.
 void PostTimer(HWND window, UINT_PTR id);
 
-// The reference game in a child process, with its input log.
+// The reference game in a child process, with its input log read as fields.
 class RefGame {
 public:
-  ~RefGame();
   // Starts it and waits until its windows are up.
-  bool Start(std::vector<std::string> args = {});
-  void Stop();
-  HWND Window() const { return m_window; }
-  std::vector<LogLine> Log() const;
+  bool Start(const std::vector<std::string>& args = {}) {
+    std::string error;
+    return m_process.Start(args, &error);
+  }
+  void Stop() { m_process.Stop(); }
+  HWND Window() const { return m_process.MainWindow(); }
+  std::vector<LogLine> Log() const { return ParseLog(m_process.LogLines()); }
   std::vector<LogLine> Presses() const { return RefLines(Log(), "press"); }
 
 private:
-  ChildProcess m_process;
-  std::string m_log;
-  HWND m_window = nullptr;
+  refcheck::RefGameProcess m_process;
 };
 
 // Pumps messages until `done` holds or timeoutMs has passed; true when it held.

@@ -88,7 +88,8 @@ TEST(GameStats, CountsEachEndScreenOnceByTheLatches) {
       screen.score = r.score;
       screen.bonus = r.bonus;
       StatsChange change = CountStats(r.state, r.leftThird, screen);
-      const char got = change == StatsChange::kAll ? 'A' : change == StatsChange::kTokens ? 'T' : '-';
+      const char got =
+          change == StatsChange::kAll ? 'A' : change == StatsChange::kTokens ? 'T' : '-';
       EXPECT_EQ(got, r.change) << c.what << ", read " << i;
       expectedReads += r.change == 'A' ? 2 : r.change == 'T' ? 1 : 0;
     }

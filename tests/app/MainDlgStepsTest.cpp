@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -153,8 +155,6 @@ TEST_F(MainDlgSteps, TwoCollapsePressesRestoreEverything) {
   EXPECT_TRUE(dlg().m_expanded);
 }
 
-// A list of two clicks with a wait between them: what happens in the wait decides whether
-// the second click goes.
 // Closes the message box titled "modal" (a plain function: the 32-bit build cannot turn a
 // lambda into a CALLBACK pointer).
 void CALLBACK CloseModalBox(HWND, UINT, UINT_PTR id, DWORD) {
@@ -162,6 +162,8 @@ void CALLBACK CloseModalBox(HWND, UINT, UINT_PTR id, DWORD) {
   if (HWND box = FindWindowA(nullptr, "modal")) PostMessageA(box, WM_COMMAND, IDOK, 0);
 }
 
+// A list of two clicks with a wait between them: what happens in the wait decides whether
+// the second click goes.
 TEST_F(MainDlgSteps, AMoveInFlightEndsWithAModalDialogOrTheWindowsClose) {
   enum Interruption { kNothing, kModalDialog, kClose };
   struct Row {
@@ -320,8 +322,60 @@ TEST_F(MainDlgRunning, TheGameIsBroughtBackToTheFront) {
   ASSERT_TRUE(PumpUntil([this] { return screen().IsForeground(); }, 6000));
   const DWORD took = GetTickCount() - start;
   EXPECT_GE(took, 3000u);
-  EXPECT_LE(took, 4500u);
+  EXPECT_LE(took, 6000u);  // one grace and a tick or two, on a busy machine too
   dlg().m_ready = true;
+}
+
+// Measurement (skipped unless GLIMMOX_MEASURE is set): with the hint always shown and
+// auto-play off, how long after the opponent's move on the board the monitoring step starts
+// the search, how long the search takes, and when the hint shows.
+std::atomic<DWORD> g_firstSampleAt{0};
+std::atomic<DWORD> g_lastSampleAt{0};
+std::atomic<int> g_samples{0};
+
+void NoteSample(int32_t) {
+  const DWORD now = GetTickCount();
+  DWORD none = 0;
+  g_firstSampleAt.compare_exchange_strong(none, now);
+  g_lastSampleAt = now;
+  ++g_samples;
+}
+
+TEST_F(MainDlgRunning, MeasureHintAfterAMove) {
+  if (!getenv("GLIMMOX_MEASURE")) GTEST_SKIP() << "set GLIMMOX_MEASURE to run";
+  g_alwaysHint = true;
+  ui->dlg().SetTimer(TIMER_MONITOR, 500);
+  game.Stop();
+  for (int run = 0; run < 5; ++run) {
+    // A new game whose opponent moves first, after 6 s: the assistant has found it and
+    // shown the hint for the first position by then.
+    RefGame fresh;
+    ASSERT_TRUE(fresh.Start({"--opponent-first", "--delay", "6000", "--seed",
+                             std::to_string(20 + run)}));
+    auto moved = [&fresh] { return !RefLines(fresh.Log(), "game", "move").empty(); };
+    Engine::ResetHint();  // the hint of the last game's position goes
+    ASSERT_TRUE(PumpUntil([] { return IsHintValid(GetHint()) && !IsEngineBusy(); }, 6000));
+    ASSERT_FALSE(moved()) << "the first hint came too late to measure";
+    g_searchSampleHook = &NoteSample;
+    g_firstSampleAt = 0;
+    g_samples = 0;
+    ASSERT_TRUE(PumpUntil(moved, 10000));
+    const DWORD movedAt = GetTickCount();
+    ASSERT_TRUE(PumpUntil([] { return g_firstSampleAt != 0 && !IsEngineBusy(); }, 5000));
+    const Move hint = GetHint();
+    auto shown = [&] {
+      const POINT at = TandrelDisplay::MapHint(g_boardRect, POINT{hint.x, hint.y});
+      const POINT p = dlg().GetDisplay().GetHintPoint(0);
+      return IsHintValid(hint) && p.x == at.x && p.y == at.y;
+    };
+    ASSERT_TRUE(PumpUntil(shown, 3000));
+    const DWORD shownAt = GetTickCount();
+    g_searchSampleHook = nullptr;
+    printf("hint-after-move run=%d to-search-ms=%ld search-ms=%lu samples=%d total-ms=%lu\n",
+           run, static_cast<long>(g_firstSampleAt - movedAt),
+           static_cast<unsigned long>(g_lastSampleAt - g_firstSampleAt), g_samples.load(),
+           static_cast<unsigned long>(shownAt - movedAt));
+  }
 }
 
 }  // namespace

@@ -249,8 +249,8 @@ int Driver::Run() {
     }
   }
   g_autoPlay = false;
-  std::printf("summary games=%d hiscore=%d tokens=%d steps=%u clicks=%u\n", g_gamesPlayed, g_hiScore,
-              g_tokens, m_step, ClicksSent());
+  std::printf("summary games=%d hiscore=%d tokens=%d steps=%u clicks=%u\n", g_gamesPlayed,
+              g_hiScore, g_tokens, m_step, ClicksSent());
   PrintGdi("end");
   std::fflush(stdout);
   return code;

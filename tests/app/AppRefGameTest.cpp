@@ -1,0 +1,253 @@
+// The product against the reference game, as two processes: AutoPlay pressed by a click at
+// the button, whole games played, judged from the game's input log and from the statistics
+// the window shows.
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CSkinDialog.h"
+#include "tests/app/DialogFixture.h"
+#include "tools/glimmox-remote/AssistantWindow.h"
+
+namespace {
+
+// The game right of the assistant's window, which opens at the top left: Wine without a
+// window manager raises an activated window over a topmost one, and both must show.
+const char kGamePos[] = "240,0";
+
+std::string Folder(const std::string& path) {
+  return path.substr(0, path.find_last_of("\\/"));
+}
+
+// ZimbrelTandrel.exe copied, with the libraries beside it, into a folder of its own whose
+// Kelzor.ini holds the run's settings.
+class Product {
+public:
+  explicit Product(const std::string& settings) {
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    m_folder = std::string(temp) + "tandrel" + std::to_string(GetTickCount());
+    CreateDirectoryA(m_folder.c_str(), nullptr);
+    const std::string built = Folder(WindowsPath(GLIMMOX_PRODUCT_EXE));
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA((built + "\\*.*").c_str(), &found);
+    for (BOOL more = find != INVALID_HANDLE_VALUE; more; more = FindNextFileA(find, &found)) {
+      std::string name = found.cFileName;
+      if (name.size() > 4 && (name.substr(name.size() - 4) == ".exe" ||
+                              name.substr(name.size() - 4) == ".dll"))
+        CopyFileA((built + "\\" + name).c_str(), (m_folder + "\\" + name).c_str(), FALSE);
+    }
+    if (find != INVALID_HANDLE_VALUE) FindClose(find);
+    FILE* ini = fopen((m_folder + "\\Kelzor.ini").c_str(), "w");
+    if (ini) {
+      fputs(settings.c_str(), ini);
+      fclose(ini);
+    }
+  }
+  ~Product() {
+    m_process.Kill();
+    WIN32_FIND_DATAA found;
+    HANDLE find = FindFirstFileA((m_folder + "\\*.*").c_str(), &found);
+    for (BOOL more = find != INVALID_HANDLE_VALUE; more; more = FindNextFileA(find, &found))
+      DeleteFileA((m_folder + "\\" + found.cFileName).c_str());
+    if (find != INVALID_HANDLE_VALUE) FindClose(find);
+    RemoveDirectoryA(m_folder.c_str());
+  }
+  bool Start() {
+    if (!m_process.Start(m_folder + "\\ZimbrelTandrel.exe", {})) return false;
+    m_window = WaitForAssistantWindow(20000);
+    return m_window != nullptr;
+  }
+  HWND Window() const { return m_window; }
+  bool AutoPlayOn() const { return IsAutoPlayOn(m_window); }
+  bool PressAutoPlay() { return ::PressAutoPlay(m_window, 10); }
+  // WM_CLOSE, as the caption's close box; true when it ended with exit code 0 in time.
+  bool Close(DWORD timeoutMs) {
+    CloseResult closed = CloseAssistant(m_window, timeoutMs);
+    return closed.ended && closed.exitCode == 0;
+  }
+
+private:
+  std::string m_folder;
+  ChildProcess m_process;
+  HWND m_window = nullptr;
+};
+
+const char kSettings[] =
+    "[SPEED]\nPlaySpeed:=1\n[GENERAL]\nAlwaysHint:=1\nAlwaysOnTop:=1\n"
+    "[AUTO-PLAY]\nPlayTime:=6\nAlwaysPlayAgain:=%d\n";
+
+std::string Settings(bool playAgain) {
+  char text[256];
+  snprintf(text, sizeof(text), kSettings, playAgain ? 1 : 0);
+  return text;
+}
+
+// The pixels of a text slot as the screen shows it.
+std::vector<refgame::Colour> SlotPixels(HWND window, UINT slot) {
+  const refgame::Image image = refcheck::CaptureWindow(window);
+  RECT outer, client;
+  GetWindowRect(window, &outer);
+  GetClientRect(window, &client);
+  POINT origin = {0, 0};
+  ClientToScreen(window, &origin);
+  const RECT r = CSkinDialog::TextRectFor(slot, client.right, client.bottom);
+  std::vector<refgame::Colour> pixels;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      pixels.push_back(image.At(x + origin.x - outer.left, y + origin.y - outer.top));
+  return pixels;
+}
+
+// The statistics the product's window shows are these texts: its slots look exactly as
+// this process's own dialog draws them.
+void ExpectStatistics(HWND product, const char* games, const char* hiScore, const char* tokens) {
+  DialogUnderTest own(false);
+  RECT r;
+  own.dlg().GetWindowRect(&r);
+  own.dlg().MoveWindow(0, 420, r.right - r.left, r.bottom - r.top, TRUE);
+  const char* texts[] = {games, hiScore, tokens};
+  for (UINT slot = 2; slot <= 4; ++slot) own.dlg().SetText(slot, texts[slot - 2], TRUE);
+  own.dlg().UpdateWindow();
+  PumpUntil([] { return false; }, 300);
+  for (UINT slot = 2; slot <= 4; ++slot)
+    EXPECT_TRUE(SlotPixels(product, slot) == SlotPixels(own.hwnd(), slot))
+        << "the window does not show \"" << texts[slot - 2] << "\"";
+}
+
+// Every press was a move the game took, the button of the screen that showed, or the
+// game-over mark, which the engine answers with its region's action and the game ignores.
+void ExpectEveryPressTaken(const std::vector<LogLine>& presses) {
+  for (const LogLine& p : presses) {
+    if (p.Get("result") == "ignored") {
+      EXPECT_EQ(p.Get("reason"), "game-over") << p.text;
+    }
+  }
+}
+
+bool GameStarted(const RefGame& game, int number) {
+  for (const LogLine& l : RefLines(game.Log(), "game", "start"))
+    if (l.Int("game") == number) return true;
+  return false;
+}
+
+class ProductPlaysTheGame : public ::testing::Test {
+protected:
+  // The game with these options right of the assistant; the assistant with its settings;
+  // AutoPlay pressed.
+  void StartPlaying(std::vector<std::string> gameArgs, bool playAgain) {
+    gameArgs.insert(gameArgs.begin(),
+                    {"--pos", kGamePos, "--delay", "150", "--gameover-ms", "600"});
+    ASSERT_TRUE(game.Start(gameArgs));
+    product = std::make_unique<Product>(Settings(playAgain));
+    ASSERT_TRUE(product->Start());
+    ASSERT_TRUE(product->PressAutoPlay());
+  }
+
+  RefGame game;
+  std::unique_ptr<Product> product;
+};
+
+TEST_F(ProductPlaysTheGame, WholeGamesByItselfCountedInItsStatistics) {
+  const int games = 3;
+  StartPlaying({"--moves", "8", "--seed", "5", "--tokens", "12", "--score", "345"}, true);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(PumpUntil([&] { return GameStarted(game, games + 1); }, 150000))
+      << "game " << games + 1 << " did not start";
+  const std::vector<LogLine> log = game.Log();
+  const std::vector<LogLine> presses = RefLines(log, "press");
+  ExpectEveryPressTaken(presses);
+  std::vector<std::string> buttons, expected;
+  for (const LogLine& p : presses)
+    if (p.Get("hit") == "button") buttons.push_back(p.Get("name"));
+  for (int g = 0; g < games; ++g) {
+    expected.push_back("results-play-again");
+    expected.push_back("play-again");
+  }
+  EXPECT_EQ(buttons, expected);
+  EXPECT_EQ(RefLines(log, "game", "over").size(), size_t(games));
+  ExpectStatistics(product->Window(), "Games: 3", "HiScore: 345", "Tokens: 36");
+  EXPECT_TRUE(product->Close(5000)) << "no clean exit after WM_CLOSE in the middle of a game";
+}
+
+TEST_F(ProductPlaysTheGame, StopsAfterTheFirstGameWithPlayAgainOff) {
+  StartPlaying({"--moves", "6", "--seed", "7", "--tokens", "9", "--score", "120"}, false);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(PumpUntil([&] { return !product->AutoPlayOn(); }, 90000))
+      << "auto-play did not stop";
+  // The results screen stays: nothing more is pressed.
+  PumpUntil([] { return false; }, 2000);
+  const std::vector<LogLine> log = game.Log();
+  EXPECT_EQ(RefLines(log, "game", "over").size(), 1u);
+  EXPECT_FALSE(GameStarted(game, 2));
+  const std::vector<LogLine> presses = RefLines(log, "press");
+  ExpectEveryPressTaken(presses);
+  for (const LogLine& p : presses) EXPECT_NE(p.Get("hit"), "button") << p.text;
+  ExpectStatistics(product->Window(), "Games: 1", "HiScore: 120", "Tokens: 9");
+  EXPECT_TRUE(product->Close(5000));
+}
+
+// Soak: GLIMMOX_PRODUCT_SOAK_GAMES games at speed 1 (skipped when unset). Prints what a
+// person needs to judge the run: games, presses and how the game took them, the longest
+// quiet time of the game's log, and the assistant's memory after each game.
+TEST_F(ProductPlaysTheGame, SoakOfManyGames) {
+  const char* env = getenv("GLIMMOX_PRODUCT_SOAK_GAMES");
+  if (!env || atoi(env) <= 0) GTEST_SKIP() << "set GLIMMOX_PRODUCT_SOAK_GAMES to run";
+  const int games = atoi(env);
+  StartPlaying({"--moves", "12", "--seed", "11", "--tokens", "12", "--score", "345"}, true);
+  ASSERT_FALSE(HasFatalFailure());
+  DWORD processId = 0;
+  GetWindowThreadProcessId(product->Window(), &processId);
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+  std::string memory;
+  int seen = 0;
+  const bool done = PumpUntil(
+      [&] {
+        const int over = static_cast<int>(RefLines(game.Log(), "game", "over").size());
+        for (; seen < over; ++seen) {
+          PROCESS_MEMORY_COUNTERS counters = {};
+          counters.cb = sizeof(counters);
+          GetProcessMemoryInfo(process, &counters, sizeof(counters));
+          memory += std::to_string(counters.WorkingSetSize / 1024) + " ";
+        }
+        return GameStarted(game, games + 1);
+      },
+      static_cast<DWORD>(games) * 30000u);
+  CloseHandle(process);
+  EXPECT_TRUE(done) << "game " << games + 1 << " did not start";
+  const std::vector<LogLine> log = game.Log();
+  const std::vector<LogLine> presses = RefLines(log, "press");
+  int ignored = 0, moves = 0, buttons = 0;
+  long longestQuiet = 0, last = 0;
+  for (const LogLine& l : log) {
+    const long t = atol(l.words.empty() ? "0" : l.words[0].c_str());
+    if (last && t - last > longestQuiet) longestQuiet = t - last;
+    last = t;
+  }
+  for (const LogLine& p : presses) {
+    if (p.Get("result") == "ignored") ++ignored;
+    if (p.Get("result") == "played") ++moves;
+    if (p.Get("hit") == "button") ++buttons;
+  }
+  printf("soak games-over=%zu presses=%zu moves=%d buttons=%d ignored=%d "
+         "longest-quiet-ms=%ld working-set-kib-after-each-game=[%s]\n",
+         RefLines(log, "game", "over").size(), presses.size(), moves, buttons, ignored,
+         longestQuiet, memory.c_str());
+  ExpectEveryPressTaken(presses);
+  EXPECT_EQ(buttons, 2 * games);
+  EXPECT_LT(longestQuiet, 10000);
+  const std::string count = std::to_string(games);
+  ExpectStatistics(product->Window(), ("Games: " + count).c_str(), "HiScore: 345",
+                   ("Tokens: " + std::to_string(12 * games)).c_str());
+  EXPECT_TRUE(product->Close(5000));
+}
+
+}  // namespace
