@@ -8,8 +8,8 @@ bool StopsAtEndOfGame(const GameStateString& state) {
 }
 
 StepStart BeginAutoPlayStep(GameScreen& screen, Engine& engine,
-                            const std::function<void(const GameStateString&)>& record,
-                            bool* ready, ActionList* list) {
+                            const std::function<void(const GameStateString&)>& record, bool* ready,
+                            ActionList* list) {
   GameStateString state = screen.ReadGameState();
   record(state);
   if (StopsAtEndOfGame(state)) return StepStart::kStop;

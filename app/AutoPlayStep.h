@@ -22,8 +22,8 @@ bool StopsAtEndOfGame(const GameStateString& state);
 // rule, clears *ready (a move is in flight from here on; null for a caller that runs one
 // step at a time) and asks the engine. `ready` is left alone on a stop.
 StepStart BeginAutoPlayStep(GameScreen& screen, Engine& engine,
-                            const std::function<void(const GameStateString&)>& record,
-                            bool* ready, ActionList* list);
+                            const std::function<void(const GameStateString&)>& record, bool* ready,
+                            ActionList* list);
 
 // After the search has ended: reads the screen again, so the click goes to a fresh capture,
 // area and regions, and gives the hint action when the search left a valid hint, else an

@@ -3,7 +3,7 @@
 #include "app/CBaseTemplateDlg.h"
 
 BEGIN_MESSAGE_MAP(CBaseTemplateApp, CWinApp)
-  ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
 BOOL CBaseTemplateApp::InitInstance() {

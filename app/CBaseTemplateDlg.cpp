@@ -33,48 +33,45 @@ const int kSkinLeftOfDisplay = 8;
 const int kSkinTopOfDisplay = 11;
 const DWORD kTickerStopWaitMs = 1000;
 
-HINSTANCE ProgramModule() {
-  return ::GetModuleHandleA(nullptr);
-}
+HINSTANCE ProgramModule() { return ::GetModuleHandleA(nullptr); }
 
 }  // namespace
 
 void InitGameStateString() {
   g_emptyGameState.clear();
-  for (int i = 0; i < kFlagCount; i++)
-    g_emptyGameState += kFlagClear;
+  for (int i = 0; i < kFlagCount; i++) g_emptyGameState += kFlagClear;
 }
 
 BEGIN_MESSAGE_MAP(CBaseTemplateDlg, CSkinDialog)
-  ON_WM_SYSCOMMAND()
-  ON_WM_PAINT()
-  ON_WM_QUERYDRAGICON()
-  ON_WM_CLOSE()
-  ON_WM_TIMER()
-  ON_MESSAGE(WM_TRAY_NOTIFY, &CBaseTemplateDlg::OnTrayNotify)
-  ON_REGISTERED_MESSAGE(g_taskbarCreatedMessage, &CBaseTemplateDlg::OnTaskbarCreated)
-  ON_BN_CLICKED(IDC_AUTOPLAY, &CBaseTemplateDlg::OnAutoPlay)
-  ON_BN_CLICKED(IDC_SHOWHINT, &CBaseTemplateDlg::OnShowHint)
-  ON_BN_CLICKED(IDC_PLAYHINT, &CBaseTemplateDlg::OnPlayHint)
-  ON_BN_CLICKED(IDC_COLLAPSE, &CBaseTemplateDlg::OnCollapse)
-  ON_BN_CLICKED(IDC_TEST, &CBaseTemplateDlg::OnNoCommand)
-  ON_COMMAND(ID_PROGRAM_OPTIONS, &CBaseTemplateDlg::OnProgramOptions)
-  ON_COMMAND(ID_TRAY_OPTIONS, &CBaseTemplateDlg::OnProgramOptions)
-  ON_COMMAND(ID_TRAY_RESTORE, &CBaseTemplateDlg::OnTrayRestore)
-  ON_COMMAND(ID_ABOUT_TANDREL, &CBaseTemplateDlg::OnAppAbout)
-  ON_COMMAND(ID_ROOM_SOCIAL, &CBaseTemplateDlg::OnRoomSocial)
-  ON_COMMAND(ID_ROOM_BEGINNER, &CBaseTemplateDlg::OnRoomBeginner)
-  ON_COMMAND(ID_ROOM_INTERMEDIATE, &CBaseTemplateDlg::OnRoomIntermediate)
-  ON_COMMAND(ID_ROOM_ADVANCED, &CBaseTemplateDlg::OnRoomAdvanced)
-  ON_COMMAND(ID_ROOM_EXPERT, &CBaseTemplateDlg::OnRoomExpert)
-  ON_COMMAND(ID_ROOM_MASTER, &CBaseTemplateDlg::OnRoomMaster)
-  ON_COMMAND(ID_SUBMIT_BUG_REPORT, &CBaseTemplateDlg::OnBugReport)
-  ON_COMMAND_CALL(ID_INSTRUCTIONS, HelpFile)
-  ON_COMMAND_CALL(ID_WEBSITE, Forum)
-  ON_COMMAND_CALL(ID_REQUEST_FEATURE, RequestAFeature)
-  ON_COMMAND_CALL(ID_REFER_TANDREL, ReferATandrel)
-  ON_COMMAND(ID_UNUSED_32786, &CBaseTemplateDlg::OnNoCommand)
-  ON_COMMAND(ID_UNUSED_32787, &CBaseTemplateDlg::OnNoCommand)
+ON_WM_SYSCOMMAND()
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_WM_CLOSE()
+ON_WM_TIMER()
+ON_MESSAGE(WM_TRAY_NOTIFY, &CBaseTemplateDlg::OnTrayNotify)
+ON_REGISTERED_MESSAGE(g_taskbarCreatedMessage, &CBaseTemplateDlg::OnTaskbarCreated)
+ON_BN_CLICKED(IDC_AUTOPLAY, &CBaseTemplateDlg::OnAutoPlay)
+ON_BN_CLICKED(IDC_SHOWHINT, &CBaseTemplateDlg::OnShowHint)
+ON_BN_CLICKED(IDC_PLAYHINT, &CBaseTemplateDlg::OnPlayHint)
+ON_BN_CLICKED(IDC_COLLAPSE, &CBaseTemplateDlg::OnCollapse)
+ON_BN_CLICKED(IDC_TEST, &CBaseTemplateDlg::OnNoCommand)
+ON_COMMAND(ID_PROGRAM_OPTIONS, &CBaseTemplateDlg::OnProgramOptions)
+ON_COMMAND(ID_TRAY_OPTIONS, &CBaseTemplateDlg::OnProgramOptions)
+ON_COMMAND(ID_TRAY_RESTORE, &CBaseTemplateDlg::OnTrayRestore)
+ON_COMMAND(ID_ABOUT_TANDREL, &CBaseTemplateDlg::OnAppAbout)
+ON_COMMAND(ID_ROOM_SOCIAL, &CBaseTemplateDlg::OnRoomSocial)
+ON_COMMAND(ID_ROOM_BEGINNER, &CBaseTemplateDlg::OnRoomBeginner)
+ON_COMMAND(ID_ROOM_INTERMEDIATE, &CBaseTemplateDlg::OnRoomIntermediate)
+ON_COMMAND(ID_ROOM_ADVANCED, &CBaseTemplateDlg::OnRoomAdvanced)
+ON_COMMAND(ID_ROOM_EXPERT, &CBaseTemplateDlg::OnRoomExpert)
+ON_COMMAND(ID_ROOM_MASTER, &CBaseTemplateDlg::OnRoomMaster)
+ON_COMMAND(ID_SUBMIT_BUG_REPORT, &CBaseTemplateDlg::OnBugReport)
+ON_COMMAND_CALL(ID_INSTRUCTIONS, HelpFile)
+ON_COMMAND_CALL(ID_WEBSITE, Forum)
+ON_COMMAND_CALL(ID_REQUEST_FEATURE, RequestAFeature)
+ON_COMMAND_CALL(ID_REFER_TANDREL, ReferATandrel)
+ON_COMMAND(ID_UNUSED_32786, &CBaseTemplateDlg::OnNoCommand)
+ON_COMMAND(ID_UNUSED_32787, &CBaseTemplateDlg::OnNoCommand)
 END_MESSAGE_MAP()
 
 CBaseTemplateDlg::CBaseTemplateDlg(CWnd* parent) : CSkinDialog(IDD_MAIN, IDB_SKIN, parent) {
@@ -85,16 +82,13 @@ CBaseTemplateDlg::CBaseTemplateDlg(CWnd* parent) : CSkinDialog(IDD_MAIN, IDB_SKI
 // destructor stops a running search and waits for it, so no search outlives the globals it
 // reads. m_hIcon is a shared resource icon.
 CBaseTemplateDlg::~CBaseTemplateDlg() {
-  if (GetSafeHwnd() != nullptr)
-    DestroyWindow();
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
   // The ticker's window went with ours; a download still running is cancelled, so its thread
   // never touches the ticker object after the program's exit has begun.
   g_ticker.Stop(kTickerStopWaitMs);
 }
 
-void CBaseTemplateDlg::DoDataExchange(CDataExchange* dx) {
-  CSkinDialog::DoDataExchange(dx);
-}
+void CBaseTemplateDlg::DoDataExchange(CDataExchange* dx) { CSkinDialog::DoDataExchange(dx); }
 
 BOOL CBaseTemplateDlg::OnInitDialog() {
   CSkinDialog::OnInitDialog();
@@ -146,16 +140,11 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   GetClientRect(&client);
   const int w = client.right - client.left;
   const int h = client.bottom - client.top;
-  if (CWnd* status = GetDlgItem(IDC_STATUS))
-    status->MoveWindow(w - 75, h - 17, 71, 14, FALSE);
-  if (CWnd* button = GetDlgItem(IDC_SHOWHINT))
-    button->MoveWindow(19, 236, 86, 29, TRUE);
-  if (CWnd* button = GetDlgItem(IDC_PLAYHINT))
-    button->MoveWindow(19, 268, 86, 29, TRUE);
-  if (CWnd* button = GetDlgItem(IDC_AUTOPLAY))
-    button->MoveWindow(121, 236, 86, 29, TRUE);
-  if (CWnd* button = GetDlgItem(IDC_COLLAPSE))
-    button->MoveWindow(121, 268, 86, 29, TRUE);
+  if (CWnd* status = GetDlgItem(IDC_STATUS)) status->MoveWindow(w - 75, h - 17, 71, 14, FALSE);
+  if (CWnd* button = GetDlgItem(IDC_SHOWHINT)) button->MoveWindow(19, 236, 86, 29, TRUE);
+  if (CWnd* button = GetDlgItem(IDC_PLAYHINT)) button->MoveWindow(19, 268, 86, 29, TRUE);
+  if (CWnd* button = GetDlgItem(IDC_AUTOPLAY)) button->MoveWindow(121, 236, 86, 29, TRUE);
+  if (CWnd* button = GetDlgItem(IDC_COLLAPSE)) button->MoveWindow(121, 268, 86, 29, TRUE);
 
   HDC screen = ::GetDC(nullptr);
   const int logPixelsX = ::GetDeviceCaps(screen, LOGPIXELSX);
@@ -180,8 +169,7 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   if (::GetAsyncKeyState(VK_CONTROL) == 0)
     g_ticker.Init(GetSafeHwnd(), IDC_STATUS, kTickerUrl, g_tickerKeys, RGB(255, 255, 255),
                   RGB(255, 0, 0));
-  if (::GetAsyncKeyState(VK_CONTROL) == 0)
-    g_ticker.Start();
+  if (::GetAsyncKeyState(VK_CONTROL) == 0) g_ticker.Start();
 
   SetTimer(TIMER_MONITOR, 500);
   SetTimer(TIMER_SHOW_CLOCK, 60000);
@@ -204,15 +192,12 @@ void CBaseTemplateDlg::OnPaint() {
   dc.DrawIcon(x, y, m_hIcon);
 }
 
-HCURSOR CBaseTemplateDlg::OnQueryDragIcon() {
-  return static_cast<HCURSOR>(m_hIcon);
-}
+HCURSOR CBaseTemplateDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
 
 void CBaseTemplateDlg::OnClose() {
   // In the middle of a move the action player pumps messages: with auto-play off it stops
   // before its next click, and the dialog ends once its handlers have returned.
-  if (g_autoPlay)
-    OnAutoPlay();
+  if (g_autoPlay) OnAutoPlay();
   g_shellNotifyIcon(NIM_DELETE, &g_trayIconData);
   Default();
 }

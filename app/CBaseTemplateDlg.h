@@ -85,8 +85,8 @@ protected:
   GameScreen m_gameScreen;
   TandrelDisplay m_display;
   HICON m_hIcon = nullptr;
-  bool m_showClock = false;  // the elapsed auto-play time may show (timer 108)
-  bool m_ready = true;       // no auto-play move is in flight
+  bool m_showClock = false;      // the elapsed auto-play time may show (timer 108)
+  bool m_ready = true;           // no auto-play move is in flight
   COleDateTime m_autoPlayStart;  // when auto-play was last switched on
 
   DECLARE_MESSAGE_MAP()

@@ -15,12 +15,12 @@ const WORD kHelpHandCursor = 106;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CBitmapBtn, CButton)
-  ON_WM_KILLFOCUS()
-  ON_WM_MOUSEMOVE()
-  ON_WM_CAPTURECHANGED()
-  ON_WM_ERASEBKGND()
-  ON_WM_SETCURSOR()
-  ON_MESSAGE(WM_MOUSELEAVE, &CBitmapBtn::OnMouseLeave)
+ON_WM_KILLFOCUS()
+ON_WM_MOUSEMOVE()
+ON_WM_CAPTURECHANGED()
+ON_WM_ERASEBKGND()
+ON_WM_SETCURSOR()
+ON_MESSAGE(WM_MOUSELEAVE, &CBitmapBtn::OnMouseLeave)
 END_MESSAGE_MAP()
 
 CBitmapBtn::CBitmapBtn() = default;
@@ -28,8 +28,7 @@ CBitmapBtn::CBitmapBtn() = default;
 CBitmapBtn::~CBitmapBtn() {
   m_hover = FALSE;
   // A private copy of the help program's cursor.
-  if (m_handCursor != nullptr)
-    ::DestroyIcon(m_handCursor);
+  if (m_handCursor != nullptr) ::DestroyIcon(m_handCursor);
 }
 
 void CBitmapBtn::LoadBitmaps(UINT normal, UINT hover, UINT pressed, UINT disabled) {
@@ -43,8 +42,7 @@ void CBitmapBtn::LoadBitmaps(UINT normal, UINT hover, UINT pressed, UINT disable
 }
 
 void CBitmapBtn::CancelHoverTracking() {
-  if (GetSafeHwnd() == nullptr)
-    return;
+  if (GetSafeHwnd() == nullptr) return;
   // The next move over the button shows the hover look again.
   TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE | TME_CANCEL, GetSafeHwnd(), 0};
   ::TrackMouseEvent(&track);
@@ -66,12 +64,9 @@ BOOL CBitmapBtn::PreTranslateMessage(MSG* msg) {
 }
 
 int CBitmapBtn::ChooseFace(UINT itemState) const {
-  if (itemState & ODS_SELECTED)
-    return kPressed;
-  if (m_hover)
-    return kHover;
-  if (itemState & ODS_DISABLED)
-    return kDisabled;
+  if (itemState & ODS_SELECTED) return kPressed;
+  if (m_hover) return kHover;
+  if (itemState & ODS_DISABLED) return kDisabled;
   return kNormal;
 }
 
@@ -89,13 +84,10 @@ void CBitmapBtn::DrawItem(LPDRAWITEMSTRUCT item) {
 // the capture would take those clicks.
 void CBitmapBtn::OnMouseMove(UINT flags, CPoint) {
   Default();
-  if ((flags & MK_LBUTTON) && !m_hover)
-    return;
-  if (m_hover || ::GetActiveWindow() == nullptr || GetOwner() == nullptr)
-    return;
+  if ((flags & MK_LBUTTON) && !m_hover) return;
+  if (m_hover || ::GetActiveWindow() == nullptr || GetOwner() == nullptr) return;
   TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, GetSafeHwnd(), 0};
-  if (!::TrackMouseEvent(&track))
-    return;
+  if (!::TrackMouseEvent(&track)) return;
   m_hover = TRUE;
   Invalidate(TRUE);
 }
@@ -116,40 +108,33 @@ void CBitmapBtn::OnKillFocus(CWnd*) {
 
 void CBitmapBtn::OnCaptureChanged(CWnd*) {
   // The button's own press capture ends: show the look of the moment.
-  if (m_hover)
-    Invalidate(TRUE);
+  if (m_hover) Invalidate(TRUE);
   Default();
 }
 
 BOOL CBitmapBtn::OnSetCursor(CWnd*, UINT, UINT) {
-  if (m_handCursor == nullptr)
-    return FALSE;
+  if (m_handCursor == nullptr) return FALSE;
   ::SetCursor(m_handCursor);
   return TRUE;
 }
 
 void CBitmapBtn::CreateToolTip() {
-  if (m_toolTip.GetSafeHwnd() != nullptr)
-    return;
+  if (m_toolTip.GetSafeHwnd() != nullptr) return;
   // No tool is ever added: the tooltip only receives the relayed messages.
   m_toolTip.Create(this, 0);
   m_toolTip.Activate(FALSE);
 }
 
 void CBitmapBtn::LoadHandCursor() {
-  if (m_handCursor != nullptr)
-    return;
+  if (m_handCursor != nullptr) return;
   char path[MAX_PATH];
   const UINT length = ::GetWindowsDirectoryA(path, MAX_PATH);
-  if (length == 0 || length + sizeof(kHelpProgram) > MAX_PATH)
-    return;
+  if (length == 0 || length + sizeof(kHelpProgram) > MAX_PATH) return;
   std::memcpy(path + length, kHelpProgram, sizeof(kHelpProgram));
   // Only its resources are wanted: mapped as data, nothing of it runs.
   HMODULE module = ::LoadLibraryExA(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  if (module == nullptr)
-    return;
+  if (module == nullptr) return;
   HCURSOR cursor = ::LoadCursorA(module, MAKEINTRESOURCEA(kHelpHandCursor));
-  if (cursor != nullptr)
-    m_handCursor = static_cast<HCURSOR>(::CopyIcon(cursor));
+  if (cursor != nullptr) m_handCursor = static_cast<HCURSOR>(::CopyIcon(cursor));
   ::FreeLibrary(module);
 }

@@ -5,8 +5,7 @@
 IMPLEMENT_DYNAMIC(CBufferDC, CPaintDC)
 
 CBufferDC::CBufferDC(CWnd* window) : CPaintDC(window) {
-  if (GetPaintedWindow() == nullptr || GetSafeHdc() == nullptr)
-    return;
+  if (GetPaintedWindow() == nullptr || GetSafeHdc() == nullptr) return;
   m_paintDC = GetSafeHdc();
   m_attribDC = GetAttribDC();
   ::GetClientRect(GetPaintedWindow(), &m_clientRect);
@@ -16,10 +15,8 @@ CBufferDC::CBufferDC(CWnd* window) : CPaintDC(window) {
   m_bitmap = ::CreateCompatibleBitmap(m_paintDC, width, height);
   if (m_memoryDC == nullptr || m_bitmap == nullptr) {
     // Unbuffered: drawing goes straight to the window.
-    if (m_bitmap != nullptr)
-      ::DeleteObject(m_bitmap);
-    if (m_memoryDC != nullptr)
-      ::DeleteDC(m_memoryDC);
+    if (m_bitmap != nullptr) ::DeleteObject(m_bitmap);
+    if (m_memoryDC != nullptr) ::DeleteDC(m_memoryDC);
     m_bitmap = nullptr;
     m_memoryDC = nullptr;
     return;
@@ -30,8 +27,7 @@ CBufferDC::CBufferDC(CWnd* window) : CPaintDC(window) {
 }
 
 CBufferDC::~CBufferDC() {
-  if (m_memoryDC == nullptr)
-    return;
+  if (m_memoryDC == nullptr) return;
   Flush();
   ::SelectObject(m_memoryDC, m_previousBitmap);
   ::DeleteObject(m_bitmap);
@@ -42,15 +38,13 @@ CBufferDC::~CBufferDC() {
 }
 
 void CBufferDC::Flush() {
-  if (m_memoryDC == nullptr)
-    return;
+  if (m_memoryDC == nullptr) return;
   ::BitBlt(m_paintDC, m_clientRect.left, m_clientRect.top, m_clientRect.right - m_clientRect.left,
            m_clientRect.bottom - m_clientRect.top, m_memoryDC, 0, 0, SRCCOPY);
 }
 
 BOOL CBufferDC::RestoreDC(int savedDC) {
   BOOL result = CPaintDC::RestoreDC(savedDC);
-  if (m_reselect && m_bitmap != nullptr)
-    SelectObject(m_bitmap);
+  if (m_reselect && m_bitmap != nullptr) SelectObject(m_bitmap);
   return result;
 }

@@ -6,9 +6,9 @@
 #include "resources/resource.h"
 
 BEGIN_MESSAGE_MAP(CSkinDialog, CDialog)
-  ON_WM_PAINT()
-  ON_WM_ERASEBKGND()
-  ON_WM_SIZE()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CSkinDialog::CSkinDialog(UINT templateId, UINT skinId, CWnd* parent) : CDialog(templateId, parent) {
@@ -18,15 +18,14 @@ CSkinDialog::CSkinDialog(UINT templateId, UINT skinId, CWnd* parent) : CDialog(t
 // The buttons go in reverse order of declaration: Collapse, Show Hint, Play Hint, AutoPlay.
 CSkinDialog::~CSkinDialog() {
   // A window still up (a modeless dialog) goes while the buttons and texts still exist.
-  if (GetSafeHwnd() != nullptr)
-    DestroyWindow();
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
   delete m_textFont;
 }
 
 RECT CSkinDialog::TextRectFor(UINT slot, int w, int h) {
   switch (slot) {
-    case 0: return {9, h - 19, w - 75, h - 2};     // status
-    case 1: return {w - 59, h - 19, w, h - 4};     // elapsed auto-play time
+    case 0: return {9, h - 19, w - 75, h - 2};            // status
+    case 1: return {w - 59, h - 19, w, h - 4};            // elapsed auto-play time
     case 2: return {w - 218, h - 138, w - 116, h - 125};  // games
     case 3: return {w - 103, h - 138, w + 7, h - 125};    // high score
     case 4: return {w - 218, h - 118, w - 5, h - 103};    // tokens
@@ -61,12 +60,10 @@ BOOL CSkinDialog::OnInitDialog() {
 }
 
 BOOL CSkinDialog::SetText(UINT slot, const char* text, BOOL redraw) {
-  if (slot >= kTextSlotCount)
-    return FALSE;
+  if (slot >= kTextSlotCount) return FALSE;
   m_texts[slot] = text != nullptr ? text : "";
   // Without a window the platform would take a null handle for every window.
-  if (redraw && GetSafeHwnd() != nullptr)
-    InvalidateRect(&m_textRects[slot], TRUE);
+  if (redraw && GetSafeHwnd() != nullptr) InvalidateRect(&m_textRects[slot], TRUE);
   return TRUE;
 }
 
@@ -115,8 +112,7 @@ void CSkinDialog::OnPaint() {
   const int skinTop = m_expanded ? 0 : m_collapseOffset;
   ::BitBlt(dc, 0, 0, m_clientRect.right, m_clientRect.bottom, skin, 0, skinTop, SRCCOPY);
 
-  if (m_textFont == nullptr)
-    SetTextFont("Arial", 10, FALSE, FALSE);
+  if (m_textFont == nullptr) SetTextFont("Arial", 10, FALSE, FALSE);
   CScopedSelect font(dc, m_textFont->GetSafeHandle());
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(RGB(0, 0, 0));
@@ -128,8 +124,7 @@ void CSkinDialog::OnPaint() {
 
 void CSkinDialog::OnSize(UINT, int, int cy) {
   Default();
-  if (cy < 1)
-    return;  // minimised: keep the rectangles
+  if (cy < 1) return;  // minimised: keep the rectangles
   GetClientRect(&m_clientRect);
   for (UINT slot = 0; slot < kTextSlotCount; slot++)
     m_textRects[slot] = TextRectFor(slot, m_clientRect.right, m_clientRect.bottom);

@@ -20,7 +20,6 @@ void CBaseTemplateDlg::UpdateStats(GameStateString state) {
       text.Format("Tokens: %d", g_tokens);
       SetText(4, text, TRUE);
       break;
-    case StatsChange::kNone:
-      break;
+    case StatsChange::kNone: break;
   }
 }

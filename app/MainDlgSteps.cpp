@@ -62,41 +62,33 @@ void CBaseTemplateDlg::OnTimer(UINT_PTR id) {
 
     case TIMER_AUTOPLAY: {
       KillTimer(TIMER_AUTOPLAY);
-      if (m_ready)
-        AutoPlayStep();
+      if (m_ready) AutoPlayStep();
       // Only while on: the step may just have switched auto-play off, and the toggle would
       // switch it back on.
-      if (!m_gameScreen.HasWindow() && g_autoPlay)
-        OnAutoPlay();
+      if (!m_gameScreen.HasWindow() && g_autoPlay) OnAutoPlay();
       CWnd* autoPlayButton = GetDlgItem(IDC_AUTOPLAY);
       if (TakeOverDue(g_autoPlay, autoPlayButton ? autoPlayButton->GetSafeHwnd() : nullptr))
         OnAutoPlay();
-      if (g_autoPlay)
-        SetTimer(TIMER_AUTOPLAY, PlayDelayMs());
+      if (g_autoPlay) SetTimer(TIMER_AUTOPLAY, PlayDelayMs());
       break;
     }
 
     case TIMER_AUTOPLAY_WAIT: {
-      if (IsEngineBusy())
-        break;
+      if (IsEngineBusy()) break;
       KillTimer(TIMER_AUTOPLAY_WAIT);
       ActionList list = HintAfterSearch(m_gameScreen);
       if (!list.empty()) {
-        if (g_autoPlay)
-          m_gameScreen.PlayActions(list);
+        if (g_autoPlay) m_gameScreen.PlayActions(list);
         // The one move of a Play-Hint run is done.
-        if (g_playHintOnce)
-          OnAutoPlay();
+        if (g_playHintOnce) OnAutoPlay();
       }
       m_ready = true;
-      if (g_autoPlay)
-        SetTimer(TIMER_AUTOPLAY, PlayDelayMs());
+      if (g_autoPlay) SetTimer(TIMER_AUTOPLAY, PlayDelayMs());
       break;
     }
 
     case TIMER_HINT_WAIT: {
-      if (IsEngineBusy())
-        break;
+      if (IsEngineBusy()) break;
       KillTimer(TIMER_HINT_WAIT);
       ActionList list = {kActionHint};
       GameStateString state = m_gameScreen.ReadGameState();
@@ -141,8 +133,7 @@ void CBaseTemplateDlg::OnTimer(UINT_PTR id) {
       }
       break;
 
-    default:
-      break;
+    default: break;
   }
   Default();
 }
@@ -155,8 +146,7 @@ void CBaseTemplateDlg::StartPlayTimeLimit() {
 }
 
 void CBaseTemplateDlg::OnAutoPlay() {
-  if (!g_autoPlay && !m_gameScreen.LocateGameArea())
-    return;
+  if (!g_autoPlay && !m_gameScreen.LocateGameArea()) return;
   g_autoPlay = !g_autoPlay;
 
   if (g_autoPlay) {
@@ -186,12 +176,10 @@ void CBaseTemplateDlg::OnAutoPlay() {
   }
 
   // With a play-time limit chosen, every switch starts again from "play again".
-  if (g_playTime < kPlayTimeNeverStop && !g_alwaysPlayAgain)
-    g_alwaysPlayAgain = true;
+  if (g_playTime < kPlayTimeNeverStop && !g_alwaysPlayAgain) g_alwaysPlayAgain = true;
 
   if (g_autoPlay) {
-    if (!m_gameScreen.IsForeground())
-      m_gameScreen.Activate();
+    if (!m_gameScreen.IsForeground()) m_gameScreen.Activate();
     SetTimer(TIMER_KEEP_GAME_IN_FRONT, kFrontCheckMs);
   } else {
     KillTimer(TIMER_KEEP_GAME_IN_FRONT);
@@ -201,20 +189,17 @@ void CBaseTemplateDlg::OnAutoPlay() {
 }
 
 void CBaseTemplateDlg::OnPlayHint() {
-  if (!m_gameScreen.IsValid() || g_autoPlay || !m_ready)
-    return;
+  if (!m_gameScreen.IsValid() || g_autoPlay || !m_ready) return;
   g_playHintTick = ::GetTickCount();
   g_playHintOnce = true;
   OnAutoPlay();
   // The toggle refuses when the game area cannot be located; the flag must not outlive
   // that, or the next AutoPlay press would be a one-move run without the pointer move.
-  if (!g_autoPlay)
-    g_playHintOnce = false;
+  if (!g_autoPlay) g_playHintOnce = false;
 }
 
 void CBaseTemplateDlg::OnShowHint() {
-  if (!m_gameScreen.IsValid() || g_autoPlay || !m_ready)
-    return;
+  if (!m_gameScreen.IsValid() || g_autoPlay || !m_ready) return;
   GameStateString state = m_gameScreen.ReadGameState();
   m_display.SetGameState(state);
   UpdateStats(state);
@@ -233,20 +218,16 @@ void CBaseTemplateDlg::AutoPlayStep() {
   };
   ActionList list;
   switch (BeginAutoPlayStep(m_gameScreen, m_engine, record, &m_ready, &list)) {
-    case StepStart::kStop:
-      OnAutoPlay();
-      return;
+    case StepStart::kStop: OnAutoPlay(); return;
     case StepStart::kSearchRunning:
       // Timer 112 plays the hint when the search has ended, sets m_ready and re-arms 105.
       SetTimer(TIMER_AUTOPLAY_WAIT, kSearchPollMs);
       return;
-    case StepStart::kPlay:
-      break;
+    case StepStart::kPlay: break;
   }
   m_ready = m_gameScreen.PlayActions(list);
   // A Play-Hint run ends after its move, or when there has been nothing to play for a while.
-  if (g_playHintOnce &&
-      (!list.empty() || ::GetTickCount() - g_playHintTick >= kPlayHintGiveUpMs))
+  if (g_playHintOnce && (!list.empty() || ::GetTickCount() - g_playHintTick >= kPlayHintGiveUpMs))
     OnAutoPlay();
 }
 
@@ -262,7 +243,10 @@ void CBaseTemplateDlg::MonitorStep() {
       m_display.SetActions(list);
     }
   }
-  SetText(0, IsEngineBusy() ? "Thinking..." : g_autoPlay ? "Playing..." : "Monitoring game...",
+  SetText(0,
+          IsEngineBusy() ? "Thinking..."
+          : g_autoPlay   ? "Playing..."
+                         : "Monitoring game...",
           TRUE);
 }
 
@@ -289,8 +273,7 @@ void CBaseTemplateDlg::OnCollapse() {
   }
   MoveWindow(window.left, window.top, window.right - window.left,
              window.bottom - window.top + shift, TRUE);
-  if (CWnd* showHint = GetDlgItem(IDC_SHOWHINT))
-    showHint->EnableWindow(!m_expanded && !g_autoPlay);
+  if (CWnd* showHint = GetDlgItem(IDC_SHOWHINT)) showHint->EnableWindow(!m_expanded && !g_autoPlay);
   SetDlgItemText(IDC_COLLAPSE, m_expanded ? "Expand" : "Collapse");
   m_expanded = !m_expanded;
   SetCollapsedLook(m_expanded);

@@ -22,9 +22,7 @@ const int kLastPictureRegion = 6;
 
 const POINT kUnset = {-1, -1};
 
-bool SamePoint(POINT a, POINT b) {
-  return a.x == b.x && a.y == b.y;
-}
+bool SamePoint(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 
 // Width and height of the board capture (right and bottom inclusive).
 void BoardSize(const RECT& boardRect, int* width, int* height) {
@@ -35,8 +33,8 @@ void BoardSize(const RECT& boardRect, int* width, int* height) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(TandrelDisplay, CStatic)
-  ON_WM_PAINT()
-  ON_WM_ERASEBKGND()
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 TandrelDisplay::TandrelDisplay() {
@@ -52,13 +50,11 @@ TandrelDisplay::TandrelDisplay() {
 TandrelDisplay::~TandrelDisplay() = default;
 
 void TandrelDisplay::ClearHints() {
-  for (POINT& point : m_hintPoints)
-    point = kUnset;
+  for (POINT& point : m_hintPoints) point = kUnset;
 }
 
 void TandrelDisplay::ResetSlotAnchors() {
-  for (POINT& anchor : m_slotAnchors)
-    anchor = {60, 80};
+  for (POINT& anchor : m_slotAnchors) anchor = {60, 80};
   // The results screen's button and the unused region 0 sit higher.
   m_slotAnchors[kFlagUnused0] = {60, 60};
   m_slotAnchors[kFlagResultsButton] = {60, 60};
@@ -66,15 +62,13 @@ void TandrelDisplay::ResetSlotAnchors() {
 
 void TandrelDisplay::SetGameState(GameStateString state) {
   m_gameState = std::move(state);
-  if (GetSafeHwnd() != nullptr)
-    Invalidate(TRUE);
+  if (GetSafeHwnd() != nullptr) Invalidate(TRUE);
 }
 
 POINT TandrelDisplay::MapHint(const RECT& boardRect, POINT hint) {
   int width = 0, height = 0;
   BoardSize(boardRect, &width, &height);
-  if (width <= 0 || height <= 0)
-    return kUnset;
+  if (width <= 0 || height <= 0) return kUnset;
   const double scaleX = static_cast<double>(std::min(width, kBoardMaxWidth)) / width;
   const double scaleY = static_cast<double>(std::min(height, kBoardMaxHeight)) / height;
   POINT mapped;
@@ -99,12 +93,10 @@ void TandrelDisplay::SetActions(const ActionList& actions) {
   }
   // A changed marker shows at once; an unchanged one keeps its phase.
   for (int i = 0; i < kHintPointCount; i++) {
-    if (!SamePoint(m_hintPoints[i], m_lastMarkerPoints[i]))
-      m_blinkPhase = false;
+    if (!SamePoint(m_hintPoints[i], m_lastMarkerPoints[i])) m_blinkPhase = false;
     m_lastMarkerPoints[i] = m_hintPoints[i];
   }
-  if (GetSafeHwnd() != nullptr)
-    Invalidate(TRUE);
+  if (GetSafeHwnd() != nullptr) Invalidate(TRUE);
 }
 
 void TandrelDisplay::OnPaint() {
@@ -117,13 +109,11 @@ void TandrelDisplay::OnPaint() {
     CMemoryDC skin(dc, m_skin.GetSafeHandle());
     ::BitBlt(dc, 0, 0, width, height, skin, kSkinX, kSkinY, SRCCOPY);
   }
-  if (m_gameState.empty())
-    return;
+  if (m_gameState.empty()) return;
 
   bool regionShown = false;
   for (int i = 0; i <= kLastPictureRegion; i++) {
-    if (!HasFlag(m_gameState, i))
-      continue;
+    if (!HasFlag(m_gameState, i)) continue;
     // A flagged region takes the board's place even when its picture is empty.
     if (g_regionImages[i].GetSafeHandle() != nullptr)
       g_regionImages[i].Draw(&dc, m_slotAnchors[i].x, m_slotAnchors[i].y);
@@ -139,14 +129,12 @@ void TandrelDisplay::OnPaint() {
 
   CTransBmp& marker = m_markers[m_markerMode == 1 ? 1 : 0];
   for (POINT& point : m_hintPoints) {
-    if (point.x < 0 || point.y < 0)
-      continue;
+    if (point.x < 0 || point.y < 0) continue;
     if (!m_blinkPhase || !g_alwaysHint) {
       if (marker.GetSafeHandle() != nullptr)
         marker.Draw(&dc, point.x - kMarkerOffset, point.y - kMarkerOffset);
     }
-    if (m_paintCount > kMarkerPaints || !g_alwaysHint)
-      point = kUnset;
+    if (m_paintCount > kMarkerPaints || !g_alwaysHint) point = kUnset;
   }
   m_paintCount++;
   m_blinkPhase = !m_blinkPhase;

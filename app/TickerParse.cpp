@@ -119,12 +119,8 @@ bool ParseTickerFile(const std::string& text, std::vector<TickerRecord>& records
         if (read == DateLine::kUnread) usable = false;
         break;
       }
-      case 3:
-        record.seconds = ReadSeconds(line);
-        break;
-      case 4:
-        record.key = line;
-        break;
+      case 3: record.seconds = ReadSeconds(line); break;
+      case 4: record.key = line; break;
       default:
         record.text = line;
         if (usable) records.push_back(record);

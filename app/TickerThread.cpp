@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr UINT_PTR kScrollTimer = 1;   // repaint: moves an overflowing text
+constexpr UINT_PTR kScrollTimer = 1;  // repaint: moves an overflowing text
 constexpr UINT kScrollPeriodMs = 150;
 constexpr UINT_PTR kComposeTimer = 2;  // recompose once a second
 constexpr UINT kComposePeriodMs = 1000;
@@ -84,8 +84,8 @@ DWORD RunTicker(TickerJob& job) {
     return 1;
   }
   RECT rect;
-  auto getWindowRect = g_tickerTestHooks.getWindowRect ? g_tickerTestHooks.getWindowRect
-                                                       : &GetWindowRect;
+  auto getWindowRect =
+      g_tickerTestHooks.getWindowRect ? g_tickerTestHooks.getWindowRect : &GetWindowRect;
   if (!getWindowRect(control, &rect)) {
     job.ReportError("Failed to get size of the status bar");
     return 1;

@@ -12,18 +12,18 @@ using GameStateString = std::string;
 using ActionList = std::vector<int>;
 
 enum StateFlag : int {
-    kFlagUnused0 = 0,          // never tested: always '.'
-    kFlagGameOverMark = 1,     // the red and white mark over the board
-    kFlagNoButton = 2,         // "No" on the "Joining Player" pop-up
-    kFlagPlayAgainButton = 3,  // "Play Again" on the "Play Again?" pop-up
-    kFlagYesButton = 4,        // "Yes" on the "Joining Player" pop-up
-    kFlagStartGameButton = 5,  // "Start Game" on the "Waiting for Player" pop-up
-    kFlagResultsButton = 6,    // the results screen's button (the next game)
-    kFlagUnused7 = 7,          // never tested: always '.'
-    kFlagYellowSide = 8,       // the assistant plays side 2 (yellow)
-    kFlagOpponentToMove = 9,   // the other player is to move
-    kFlagBoardFrozen = 10,     // the board takes no more moves
-    kFlagUnused11 = 11,        // never tested: action 11 is the hint
+  kFlagUnused0 = 0,          // never tested: always '.'
+  kFlagGameOverMark = 1,     // the red and white mark over the board
+  kFlagNoButton = 2,         // "No" on the "Joining Player" pop-up
+  kFlagPlayAgainButton = 3,  // "Play Again" on the "Play Again?" pop-up
+  kFlagYesButton = 4,        // "Yes" on the "Joining Player" pop-up
+  kFlagStartGameButton = 5,  // "Start Game" on the "Waiting for Player" pop-up
+  kFlagResultsButton = 6,    // the results screen's button (the next game)
+  kFlagUnused7 = 7,          // never tested: always '.'
+  kFlagYellowSide = 8,       // the assistant plays side 2 (yellow)
+  kFlagOpponentToMove = 9,   // the other player is to move
+  kFlagBoardFrozen = 10,     // the board takes no more moves
+  kFlagUnused11 = 11,        // never tested: action 11 is the hint
 };
 constexpr int kFlagCount = 12;
 // The first set flag of 0 up to this one is answered at once with its own action.
@@ -37,5 +37,5 @@ constexpr char kFlagClear = '.';
 
 // A string shorter than the flag's index counts as '.' there.
 inline bool HasFlag(const GameStateString& state, int flag) {
-    return flag >= 0 && static_cast<size_t>(flag) < state.size() && state[flag] == kFlagSet;
+  return flag >= 0 && static_cast<size_t>(flag) < state.size() && state[flag] == kFlagSet;
 }

@@ -7,6 +7,6 @@ thread_local uint32_t t_state = 1;
 void SearchSrand(uint32_t seed) { t_state = seed; }
 
 int SearchRand() {
-    t_state = t_state * 214013u + 2531011u;
-    return static_cast<int>((t_state >> 16) & 0x7fff);
+  t_state = t_state * 214013u + 2531011u;
+  return static_cast<int>((t_state >> 16) & 0x7fff);
 }

@@ -5,4 +5,4 @@
 #include <cstdint>
 
 void SearchSrand(uint32_t seed);
-int SearchRand(); // 0 .. 32767
+int SearchRand();  // 0 .. 32767

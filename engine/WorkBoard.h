@@ -7,16 +7,16 @@
 #include "engine/Engine.h"
 
 struct WorkBoard {
-    int32_t size = 0; // 0 or 100 cells
-    uint8_t cell[100] = {};
+  int32_t size = 0;  // 0 or 100 cells
+  uint8_t cell[100] = {};
 };
 
 enum : uint8_t {
-    kCellOwner = 3,
-    kCellMarker = 4,
-    kCellOccupied = 8,
-    kCellCleared = 16,
-    kCellInLine = 32,
+  kCellOwner = 3,
+  kCellMarker = 4,
+  kCellOccupied = 8,
+  kCellCleared = 16,
+  kCellInLine = 32,
 };
 
 // False when the board does not fit the compact form (a size other than 0 or 100, an owner

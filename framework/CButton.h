@@ -5,9 +5,15 @@
 
 class CButton : public CWnd {
 public:
-  int GetCheck() const { return static_cast<int>(::SendMessageA(GetSafeHwnd(), BM_GETCHECK, 0, 0)); }
-  void SetCheck(int check) { ::SendMessageA(GetSafeHwnd(), BM_SETCHECK, static_cast<WPARAM>(check), 0); }
-  UINT GetState() const { return static_cast<UINT>(::SendMessageA(GetSafeHwnd(), BM_GETSTATE, 0, 0)); }
+  int GetCheck() const {
+    return static_cast<int>(::SendMessageA(GetSafeHwnd(), BM_GETCHECK, 0, 0));
+  }
+  void SetCheck(int check) {
+    ::SendMessageA(GetSafeHwnd(), BM_SETCHECK, static_cast<WPARAM>(check), 0);
+  }
+  UINT GetState() const {
+    return static_cast<UINT>(::SendMessageA(GetSafeHwnd(), BM_GETSTATE, 0, 0));
+  }
   // The style's low word (BS_...).
   UINT GetButtonStyle() const { return GetStyle() & 0xFFFF; }
   void SetButtonStyle(UINT style, BOOL redraw = TRUE) {

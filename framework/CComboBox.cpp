@@ -2,7 +2,8 @@
 
 void CComboBox::GetLBText(int index, CString& text) const {
   HWND combo = GetSafeHwnd();
-  int length = static_cast<int>(::SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0));
+  int length =
+      static_cast<int>(::SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0));
   if (length == CB_ERR || length < 0) {
     text.Empty();
     return;

@@ -5,13 +5,10 @@
 
 const CRuntimeClass CDC::classCDC = {"CDC", nullptr};
 
-CDC::~CDC() {
-  DeleteDC();
-}
+CDC::~CDC() { DeleteDC(); }
 
 bool CDC::Attach(HDC dc) {
-  if (dc == nullptr || m_hDC != nullptr)
-    return false;
+  if (dc == nullptr || m_hDC != nullptr) return false;
   m_hDC = dc;
   m_hAttribDC = dc;
   return true;
@@ -25,14 +22,12 @@ HDC CDC::Detach() {
 }
 
 bool CDC::CreateCompatibleDC(CDC* dc) {
-  if (m_hDC != nullptr)
-    return false;
+  if (m_hDC != nullptr) return false;
   return Attach(::CreateCompatibleDC(dc ? dc->m_hDC : nullptr));
 }
 
 bool CDC::DeleteDC() {
-  if (m_hDC == nullptr)
-    return false;
+  if (m_hDC == nullptr) return false;
   return ::DeleteDC(Detach()) != FALSE;
 }
 
@@ -45,7 +40,8 @@ HGDIOBJ CDC::SelectObject(CGdiObject* object) {
 }
 
 bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop) {
-  return ::BitBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, xSrc, ySrc, rop) != FALSE;
+  return ::BitBlt(m_hDC, x, y, width, height, source ? source->m_hDC : nullptr, xSrc, ySrc, rop) !=
+         FALSE;
 }
 
 bool CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc,

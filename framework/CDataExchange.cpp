@@ -4,8 +4,7 @@
 #include "framework/CWnd.h"
 
 HWND CDataExchange::PrepareCtrl(int id) const {
-  if (m_pDlgWnd == nullptr || m_pDlgWnd->GetSafeHwnd() == nullptr)
-    return nullptr;
+  if (m_pDlgWnd == nullptr || m_pDlgWnd->GetSafeHwnd() == nullptr) return nullptr;
   return ::GetDlgItem(m_pDlgWnd->GetSafeHwnd(), id);
 }
 
@@ -16,8 +15,7 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
 
 void DDX_Check(CDataExchange* dx, int id, int& value) {
   HWND control = dx->PrepareCtrl(id);
-  if (control == nullptr)
-    return;
+  if (control == nullptr) return;
   if (dx->m_bSaveAndValidate)
     value = static_cast<int>(::SendMessageA(control, BM_GETCHECK, 0, 0));
   else
@@ -26,8 +24,7 @@ void DDX_Check(CDataExchange* dx, int id, int& value) {
 
 void DDX_Text(CDataExchange* dx, int id, CString& value) {
   HWND control = dx->PrepareCtrl(id);
-  if (control == nullptr)
-    return;
+  if (control == nullptr) return;
   if (dx->m_bSaveAndValidate) {
     int length = ::GetWindowTextLengthA(control);
     char* buffer = value.GetBuffer(length);

@@ -9,7 +9,8 @@ class CWnd;
 
 class CDataExchange {
 public:
-  CDataExchange(CWnd* dialog, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
+  CDataExchange(CWnd* dialog, BOOL saveAndValidate)
+      : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
 
   // The dialog's control of that id; null when it has none.
   HWND PrepareCtrl(int id) const;

@@ -22,8 +22,7 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExtension, cons
   if (filter != nullptr && *filter != '\0') {
     m_filter.assign(filter, filter + std::strlen(filter));
     for (char& c : m_filter)
-      if (c == '|')
-        c = '\0';
+      if (c == '|') c = '\0';
     m_filter.push_back('\0');
     m_filter.push_back('\0');
   }
@@ -46,8 +45,7 @@ INT_PTR CFileDialog::DoModal() {
   ofn.lpstrDefExt = m_defaultExtension.IsEmpty() ? nullptr : m_defaultExtension.GetString();
   ofn.Flags = m_flags | OFN_EXPLORER;
   BOOL chosen = m_open ? ::GetOpenFileNameA(&ofn) : ::GetSaveFileNameA(&ofn);
-  if (!chosen)
-    return IDCANCEL;
+  if (!chosen) return IDCANCEL;
   m_pathName = path.data();
   return IDOK;
 }

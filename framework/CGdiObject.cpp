@@ -1,8 +1,7 @@
 #include "framework/CGdiObject.h"
 
 bool CGdiObject::Attach(HGDIOBJ object) {
-  if (object == nullptr || m_hObject != nullptr)
-    return false;
+  if (object == nullptr || m_hObject != nullptr) return false;
   m_hObject = object;
   return true;
 }
@@ -14,14 +13,12 @@ HGDIOBJ CGdiObject::Detach() {
 }
 
 bool CGdiObject::DeleteObject() {
-  if (m_hObject == nullptr)
-    return false;
+  if (m_hObject == nullptr) return false;
   HGDIOBJ object = Detach();
   return ::DeleteObject(object) != FALSE;
 }
 
 int CGdiObject::GetObject(int count, void* buffer) const {
-  if (m_hObject == nullptr)
-    return 0;
+  if (m_hObject == nullptr) return 0;
   return ::GetObjectA(m_hObject, count, buffer);
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kMinDate = -657434.0;             // 1 January 100
+constexpr double kMinDate = -657434.0;            // 1 January 100
 constexpr double kMaxDate = 2958465.99998842593;  // 31 December 9999, 23:59:59
 constexpr int64_t kSecondsPerDay = 86400;
 
@@ -64,8 +64,7 @@ void AppendNumber(CString* out, int value, int digits) {
 COleDateTime::COleDateTime(double date) : m_dt(date), m_status(InRange(date) ? valid : invalid) {}
 
 COleDateTime::COleDateTime(const COleDateTimeSpan& span) : COleDateTime(span.GetTotalDays()) {
-  if (span.GetStatus() != COleDateTimeSpan::valid)
-    m_status = invalid;
+  if (span.GetStatus() != COleDateTimeSpan::valid) m_status = invalid;
 }
 
 COleDateTime::COleDateTime(int year, int month, int day, int hour, int minute, int second) {
@@ -86,8 +85,8 @@ COleDateTime COleDateTime::GetCurrentTime() {
 
 int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute, int second) {
   static const int kDaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool ok = year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-            hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+  bool ok = year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && hour >= 0 &&
+            hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
   if (ok) {
     bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     ok = day <= kDaysInMonth[month - 1] + (month == 2 && leap ? 1 : 0);
@@ -105,8 +104,7 @@ int COleDateTime::SetDateTime(int year, int month, int day, int hour, int minute
 }
 
 bool COleDateTime::GetParts(Parts* parts) const {
-  if (m_status != valid || !InRange(m_dt))
-    return false;
+  if (m_status != valid || !InRange(m_dt)) return false;
   int64_t seconds = std::llround(ToLinear(m_dt) * double(kSecondsPerDay));
   int64_t days = seconds / kSecondsPerDay;
   int64_t ofDay = seconds % kSecondsPerDay;
@@ -153,16 +151,14 @@ int COleDateTime::GetSecond() const {
 
 COleDateTimeSpan COleDateTime::operator-(const COleDateTime& other) const {
   COleDateTimeSpan span(ToLinear(m_dt) - ToLinear(other.m_dt));
-  if (m_status != valid || other.m_status != valid)
-    span.SetStatus(COleDateTimeSpan::invalid);
+  if (m_status != valid || other.m_status != valid) span.SetStatus(COleDateTimeSpan::invalid);
   return span;
 }
 
 CString COleDateTime::Format(const char* pattern) const {
   CString out;
   Parts p;
-  if (pattern == nullptr || !GetParts(&p))
-    return out;
+  if (pattern == nullptr || !GetParts(&p)) return out;
   for (const char* c = pattern; *c != '\0'; ++c) {
     if (*c != '%' || c[1] == '\0') {
       out += *c;

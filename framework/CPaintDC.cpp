@@ -6,10 +6,8 @@ IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 
 CPaintDC::CPaintDC(CWnd* window) {
   HWND hwnd = window ? window->GetSafeHwnd() : nullptr;
-  if (hwnd == nullptr)
-    return;
-  if (Attach(::BeginPaint(hwnd, &m_ps)))
-    m_hWnd = hwnd;
+  if (hwnd == nullptr) return;
+  if (Attach(::BeginPaint(hwnd, &m_ps))) m_hWnd = hwnd;
 }
 
 CPaintDC::~CPaintDC() {

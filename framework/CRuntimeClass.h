@@ -8,8 +8,7 @@ struct CRuntimeClass {
 
   bool IsDerivedFrom(const CRuntimeClass* base) const {
     for (const CRuntimeClass* c = this; c != nullptr; c = c->m_pBaseClass)
-      if (c == base)
-        return true;
+      if (c == base) return true;
     return false;
   }
 };
@@ -17,11 +16,11 @@ struct CRuntimeClass {
 #define RUNTIME_CLASS(className) (&className::class##className)
 
 // In the class: public access follows.
-#define DECLARE_DYNAMIC(className)                   \
-public:                                              \
-  static const CRuntimeClass class##className;       \
+#define DECLARE_DYNAMIC(className)             \
+public:                                        \
+  static const CRuntimeClass class##className; \
   const CRuntimeClass* GetRuntimeClass() const override;
 
-#define IMPLEMENT_DYNAMIC(className, baseClassName)                                          \
+#define IMPLEMENT_DYNAMIC(className, baseClassName)                                             \
   const CRuntimeClass className::class##className = {#className, RUNTIME_CLASS(baseClassName)}; \
   const CRuntimeClass* className::GetRuntimeClass() const { return RUNTIME_CLASS(className); }

@@ -10,13 +10,9 @@
 
 namespace {
 
-char AsciiLower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-char AsciiUpper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
+char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool IsTrimmed(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -27,8 +23,7 @@ int Clamp(int value, int low, int high) {
 }
 
 int LengthOf(const char* text) {
-  if (text == nullptr)
-    return 0;
+  if (text == nullptr) return 0;
   size_t length = std::strlen(text);
   if (length > size_t(std::numeric_limits<int>::max()) - 1)
     throw std::length_error("CString: text too long");
@@ -55,24 +50,20 @@ void CString::Free(Data* data) {
 }
 
 void CString::Release() {
-  if (m_data == nullptr)
-    return;
+  if (m_data == nullptr) return;
   Data* data = m_data;
   m_data = nullptr;
-  if (data->refs.load() == Data::kLocked || data->refs.fetch_sub(1) == 1)
-    Free(data);
+  if (data->refs.load() == Data::kLocked || data->refs.fetch_sub(1) == 1) Free(data);
 }
 
 void CString::MakeUnique(int capacity) {
   if (m_data != nullptr && m_data->capacity >= capacity) {
     int refs = m_data->refs.load();
-    if (refs == 1 || refs == Data::kLocked)
-      return;
+    if (refs == 1 || refs == Data::kLocked) return;
   }
   int length = GetLength();
   Data* data = Allocate(std::max(capacity, length));
-  if (length > 0)
-    std::memcpy(data->chars(), m_data->chars(), size_t(length));
+  if (length > 0) std::memcpy(data->chars(), m_data->chars(), size_t(length));
   data->length = length;
   data->chars()[length] = '\0';
   Release();
@@ -94,20 +85,20 @@ void CString::Assign(const char* text, int length) {
 }
 
 void CString::Append(const char* text, int length) {
-  if (length <= 0)
-    return;
+  if (length <= 0) return;
   int oldLength = GetLength();
   if (length > std::numeric_limits<int>::max() - 1 - oldLength)
     throw std::length_error("CString: text too long");
   int newLength = oldLength + length;
-  bool shared = m_data == nullptr || (m_data->refs.load() != 1 && m_data->refs.load() != Data::kLocked);
+  bool shared =
+      m_data == nullptr || (m_data->refs.load() != 1 && m_data->refs.load() != Data::kLocked);
   if (shared || m_data->capacity < newLength) {
     int capacity = newLength;
     if (m_data != nullptr && m_data->capacity < newLength)
-      capacity = std::max(newLength, int(std::min<long long>(2LL * m_data->capacity, std::numeric_limits<int>::max() - 1)));
+      capacity = std::max(newLength, int(std::min<long long>(2LL * m_data->capacity,
+                                                             std::numeric_limits<int>::max() - 1)));
     Data* data = Allocate(capacity);
-    if (oldLength > 0)
-      std::memcpy(data->chars(), m_data->chars(), size_t(oldLength));
+    if (oldLength > 0) std::memcpy(data->chars(), m_data->chars(), size_t(oldLength));
     std::memcpy(data->chars() + oldLength, text, size_t(length));
     data->length = newLength;
     data->chars()[newLength] = '\0';
@@ -122,8 +113,7 @@ void CString::Append(const char* text, int length) {
 }
 
 CString::CString(const CString& other) {
-  if (other.m_data == nullptr)
-    return;
+  if (other.m_data == nullptr) return;
   if (other.m_data->refs.load() == Data::kLocked) {
     Assign(other.m_data->chars(), other.m_data->length);
     return;
@@ -132,17 +122,12 @@ CString::CString(const CString& other) {
   m_data = other.m_data;
 }
 
-CString::CString(const char* text) {
-  Assign(text, LengthOf(text));
-}
+CString::CString(const char* text) { Assign(text, LengthOf(text)); }
 
-CString::CString(const char* text, int length) {
-  Assign(text, text == nullptr ? 0 : length);
-}
+CString::CString(const char* text, int length) { Assign(text, text == nullptr ? 0 : length); }
 
 CString::CString(char ch, int repeat) {
-  if (repeat <= 0)
-    return;
+  if (repeat <= 0) return;
   m_data = Allocate(repeat);
   std::memset(m_data->chars(), ch, size_t(repeat));
   m_data->length = repeat;
@@ -177,14 +162,12 @@ CString& CString::operator=(char ch) {
 }
 
 char CString::GetAt(int index) const {
-  if (index < 0 || index >= GetLength())
-    throw std::out_of_range("CString: bad index");
+  if (index < 0 || index >= GetLength()) throw std::out_of_range("CString: bad index");
   return m_data->chars()[index];
 }
 
 void CString::SetAt(int index, char ch) {
-  if (index < 0 || index >= GetLength())
-    throw std::out_of_range("CString: bad index");
+  if (index < 0 || index >= GetLength()) throw std::out_of_range("CString: bad index");
   MakeUnique(GetLength());
   m_data->chars()[index] = ch;
 }
@@ -205,9 +188,7 @@ CString& CString::operator+=(char ch) {
   return *this;
 }
 
-int CString::Compare(const char* text) const {
-  return std::strcmp(GetString(), text ? text : "");
-}
+int CString::Compare(const char* text) const { return std::strcmp(GetString(), text ? text : ""); }
 
 int CString::CompareNoCase(const char* text) const {
   const unsigned char* a = reinterpret_cast<const unsigned char*>(GetString());
@@ -215,8 +196,7 @@ int CString::CompareNoCase(const char* text) const {
   for (;; ++a, ++b) {
     int ca = static_cast<unsigned char>(AsciiLower(static_cast<char>(*a)));
     int cb = static_cast<unsigned char>(AsciiLower(static_cast<char>(*b)));
-    if (ca != cb || ca == 0)
-      return ca - cb;
+    if (ca != cb || ca == 0) return ca - cb;
   }
 }
 
@@ -224,16 +204,13 @@ CString CString::Left(int count) const {
   return CString(GetString(), Clamp(count, 0, GetLength()));
 }
 
-CString CString::Mid(int first) const {
-  return Mid(first, GetLength());
-}
+CString CString::Mid(int first) const { return Mid(first, GetLength()); }
 
 CString CString::Mid(int first, int count) const {
   int length = GetLength();
   first = Clamp(first, 0, length);
   count = Clamp(count, 0, length - first);
-  if (first == 0 && count == length)
-    return *this;
+  if (first == 0 && count == length) return *this;
   return CString(GetString() + first, count);
 }
 
@@ -246,33 +223,28 @@ CString CString::Right(int count) const {
 int CString::Find(char ch, int start) const {
   int length = GetLength();
   for (int i = start < 0 ? 0 : start; i < length; ++i)
-    if (m_data->chars()[i] == ch)
-      return i;
+    if (m_data->chars()[i] == ch) return i;
   return -1;
 }
 
 int CString::Find(const char* text, int start) const {
   int length = GetLength();
-  if (text == nullptr || start > length)
-    return -1;
-  if (start < 0)
-    start = 0;
+  if (text == nullptr || start > length) return -1;
+  if (start < 0) start = 0;
   const char* found = std::strstr(GetString() + start, text);
   return found ? static_cast<int>(found - GetString()) : -1;
 }
 
 int CString::ReverseFind(char ch) const {
   for (int i = GetLength() - 1; i >= 0; --i)
-    if (m_data->chars()[i] == ch)
-      return i;
+    if (m_data->chars()[i] == ch) return i;
   return -1;
 }
 
 CString& CString::MakeLower() {
   if (!IsEmpty()) {
     MakeUnique(GetLength());
-    for (int i = 0; i < m_data->length; ++i)
-      m_data->chars()[i] = AsciiLower(m_data->chars()[i]);
+    for (int i = 0; i < m_data->length; ++i) m_data->chars()[i] = AsciiLower(m_data->chars()[i]);
   }
   return *this;
 }
@@ -280,43 +252,34 @@ CString& CString::MakeLower() {
 CString& CString::MakeUpper() {
   if (!IsEmpty()) {
     MakeUnique(GetLength());
-    for (int i = 0; i < m_data->length; ++i)
-      m_data->chars()[i] = AsciiUpper(m_data->chars()[i]);
+    for (int i = 0; i < m_data->length; ++i) m_data->chars()[i] = AsciiUpper(m_data->chars()[i]);
   }
   return *this;
 }
 
-CString& CString::Trim() {
-  return TrimRight().TrimLeft();
-}
+CString& CString::Trim() { return TrimRight().TrimLeft(); }
 
 CString& CString::TrimLeft() {
   int length = GetLength();
   int first = 0;
-  while (first < length && IsTrimmed(m_data->chars()[first]))
-    ++first;
-  if (first > 0)
-    *this = Mid(first);
+  while (first < length && IsTrimmed(m_data->chars()[first])) ++first;
+  if (first > 0) *this = Mid(first);
   return *this;
 }
 
 CString& CString::TrimRight() {
   int length = GetLength();
   int end = length;
-  while (end > 0 && IsTrimmed(m_data->chars()[end - 1]))
-    --end;
-  if (end < length)
-    *this = Left(end);
+  while (end > 0 && IsTrimmed(m_data->chars()[end - 1])) --end;
+  if (end < length) *this = Left(end);
   return *this;
 }
 
 int CString::Replace(char oldChar, char newChar) {
   int count = 0;
   for (int i = 0; i < GetLength(); ++i) {
-    if (m_data->chars()[i] != oldChar)
-      continue;
-    if (count++ == 0)
-      MakeUnique(GetLength());
+    if (m_data->chars()[i] != oldChar) continue;
+    if (count++ == 0) MakeUnique(GetLength());
     m_data->chars()[i] = newChar;
   }
   return count;
@@ -324,8 +287,7 @@ int CString::Replace(char oldChar, char newChar) {
 
 int CString::Replace(const char* oldText, const char* newText) {
   int oldLength = LengthOf(oldText);
-  if (oldLength == 0 || Find(oldText) < 0)
-    return 0;
+  if (oldLength == 0 || Find(oldText) < 0) return 0;
   int newLength = LengthOf(newText);
   CString result;
   int count = 0;
@@ -376,8 +338,7 @@ char* CString::GetBuffer(int minLength) {
 }
 
 void CString::ReleaseBuffer(int newLength) {
-  if (m_data == nullptr)
-    return;
+  if (m_data == nullptr) return;
   if (m_data->refs.load() != Data::kLocked)
     MakeUnique(GetLength());  // no buffer was handed out: never write into a shared one
   if (newLength < 0)
@@ -397,8 +358,7 @@ char* CString::GetBufferSetLength(int length) {
 }
 
 void CString::FreeExtra() {
-  if (m_data == nullptr || m_data->capacity == m_data->length)
-    return;
+  if (m_data == nullptr || m_data->capacity == m_data->length) return;
   bool locked = m_data->refs.load() == Data::kLocked;
   if (m_data->length == 0 && !locked) {
     Release();
@@ -409,8 +369,7 @@ void CString::FreeExtra() {
   data->length = m_data->length;
   Release();
   m_data = data;
-  if (locked)
-    m_data->refs.store(Data::kLocked);
+  if (locked) m_data->refs.store(Data::kLocked);
 }
 
 #ifdef _WIN32

@@ -120,8 +120,7 @@ private:
 template <typename Index>
 int CString::CheckedIndex(Index index) {
   // Larger than any length: GetAt rejects it.
-  if (index < 0 || static_cast<unsigned long long>(index) > 0x7FFFFFFFull)
-    return -1;
+  if (index < 0 || static_cast<unsigned long long>(index) > 0x7FFFFFFFull) return -1;
   return static_cast<int>(index);
 }
 

@@ -10,5 +10,7 @@ public:
   BOOL Create(CWnd* parent, DWORD style = 0);
   void Activate(BOOL activate) { ::SendMessageA(GetSafeHwnd(), TTM_ACTIVATE, activate, 0); }
   // Hands a mouse message to the tooltip, which shows its tips from them.
-  void RelayEvent(MSG* msg) { ::SendMessageA(GetSafeHwnd(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg)); }
+  void RelayEvent(MSG* msg) {
+    ::SendMessageA(GetSafeHwnd(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg));
+  }
 };

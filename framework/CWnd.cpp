@@ -34,10 +34,8 @@ const CWnd CWnd::wndTopMost(HWND_TOPMOST);
 const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
 CWnd::~CWnd() {
-  if (!m_registered)
-    return;  // temporary objects and the insert-after places hold nothing
-  if (m_ownsWindow && ::IsWindow(m_hWnd))
-    ::DestroyWindow(m_hWnd);  // WM_NCDESTROY lets it go
+  if (!m_registered) return;  // temporary objects and the insert-after places hold nothing
+  if (m_ownsWindow && ::IsWindow(m_hWnd)) ::DestroyWindow(m_hWnd);  // WM_NCDESTROY lets it go
   if (m_previousProc != nullptr)
     UnsubclassWindow();
   else if (m_hWnd != nullptr)
@@ -45,22 +43,18 @@ CWnd::~CWnd() {
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
-  if (hwnd == nullptr)
-    return nullptr;
+  if (hwnd == nullptr) return nullptr;
   auto& permanent = Windows().permanent;
   auto found = permanent.find(hwnd);
   return found == permanent.end() ? nullptr : found->second;
 }
 
 CWnd* CWnd::FromHandle(HWND hwnd) {
-  if (hwnd == nullptr)
-    return nullptr;
-  if (CWnd* wnd = FromHandlePermanent(hwnd))
-    return wnd;
+  if (hwnd == nullptr) return nullptr;
+  if (CWnd* wnd = FromHandlePermanent(hwnd)) return wnd;
   auto& temporary = Windows().temporary;
   auto found = temporary.find(hwnd);
-  if (found != temporary.end())
-    return found->second.get();
+  if (found != temporary.end()) return found->second.get();
   std::unique_ptr<CWnd> wnd(new CWnd(hwnd));
   CWnd* result = wnd.get();
   temporary.emplace(hwnd, std::move(wnd));
@@ -69,28 +63,22 @@ CWnd* CWnd::FromHandle(HWND hwnd) {
 
 void CWnd::ReleaseTemporaryObjects() {
   ThreadWindows& windows = Windows();
-  if (windows.handlerDepth == 0)
-    windows.temporary.clear();
+  if (windows.handlerDepth == 0) windows.temporary.clear();
 }
 
-size_t CWnd::TemporaryObjectCount() {
-  return Windows().temporary.size();
-}
+size_t CWnd::TemporaryObjectCount() { return Windows().temporary.size(); }
 
 BOOL CWnd::WalkPreTranslateTree(HWND stop, MSG* msg) {
   for (HWND hwnd = msg->hwnd; hwnd != nullptr; hwnd = ::GetParent(hwnd)) {
     CWnd* wnd = FromHandlePermanent(hwnd);
-    if (wnd != nullptr && wnd->PreTranslateMessage(msg))
-      return TRUE;
-    if (hwnd == stop)
-      break;
+    if (wnd != nullptr && wnd->PreTranslateMessage(msg)) return TRUE;
+    if (hwnd == stop) break;
   }
   return FALSE;
 }
 
 BOOL CWnd::Attach(HWND hwnd) {
-  if (hwnd == nullptr || m_hWnd != nullptr || FromHandlePermanent(hwnd) != nullptr)
-    return FALSE;
+  if (hwnd == nullptr || m_hWnd != nullptr || FromHandlePermanent(hwnd) != nullptr) return FALSE;
   Windows().permanent[hwnd] = this;
   m_hWnd = hwnd;
   m_registered = true;
@@ -128,14 +116,12 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
 }
 
 BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
-  if (parent == nullptr || parent->m_hWnd == nullptr)
-    return FALSE;
+  if (parent == nullptr || parent->m_hWnd == nullptr) return FALSE;
   return SubclassWindow(::GetDlgItem(parent->m_hWnd, static_cast<int>(id)));
 }
 
 HWND CWnd::UnsubclassWindow() {
-  if (m_hWnd == nullptr || m_previousProc == nullptr)
-    return nullptr;
+  if (m_hWnd == nullptr || m_previousProc == nullptr) return nullptr;
   auto current = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC));
   if (current == &StandardWindowProc) {
     ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_previousProc));
@@ -148,12 +134,10 @@ HWND CWnd::UnsubclassWindow() {
 
 BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style,
                     int x, int y, int width, int height, HWND parent, HMENU menuOrId, void* param) {
-  if (m_hWnd != nullptr)
-    return FALSE;
+  if (m_hWnd != nullptr) return FALSE;
   HWND hwnd = ::CreateWindowExA(exStyle, className, windowName, style, x, y, width, height, parent,
                                 menuOrId, ::GetModuleHandleA(nullptr), param);
-  if (hwnd == nullptr)
-    return FALSE;
+  if (hwnd == nullptr) return FALSE;
   if (!SubclassWindow(hwnd)) {
     ::DestroyWindow(hwnd);
     return FALSE;
@@ -164,17 +148,14 @@ BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName
 
 BOOL CWnd::DestroyWindow() {
   HWND hwnd = m_hWnd;
-  if (hwnd == nullptr)
-    return FALSE;
+  if (hwnd == nullptr) return FALSE;
   BOOL destroyed = ::DestroyWindow(hwnd);
   if (destroyed && m_hWnd == hwnd)  // attached without subclassing: no WM_NCDESTROY came here
     Detach();
   return destroyed;
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*) {
-  return FALSE;
-}
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 LRESULT CWnd::Default() {
   const MSG& current = Windows().current;
@@ -189,13 +170,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK CWnd::StandardWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   CWnd* wnd = FromHandlePermanent(hwnd);
-  if (wnd != nullptr)
-    return Dispatch(wnd, hwnd, message, wParam, lParam);
+  if (wnd != nullptr) return Dispatch(wnd, hwnd, message, wParam, lParam);
   auto previous = reinterpret_cast<WNDPROC>(::GetPropA(hwnd, kPreviousProcProperty));
-  if (message == WM_NCDESTROY)
-    ::RemovePropA(hwnd, kPreviousProcProperty);
-  if (previous != nullptr)
-    return ::CallWindowProcA(previous, hwnd, message, wParam, lParam);
+  if (message == WM_NCDESTROY) ::RemovePropA(hwnd, kPreviousProcProperty);
+  if (previous != nullptr) return ::CallWindowProcA(previous, hwnd, message, wParam, lParam);
   return ::DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
@@ -222,19 +200,15 @@ LRESULT CWnd::Dispatch(CWnd* wnd, HWND hwnd, UINT message, WPARAM wParam, LPARAM
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
-  if (OnWndMsg(message, wParam, lParam, &result))
-    return result;
+  if (OnWndMsg(message, wParam, lParam, &result)) return result;
   return DefWindowProc(message, wParam, lParam);
 }
 
-BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) {
-  return FALSE;
-}
+BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
 
 bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   if (message == WM_COMMAND) {
-    if (OnCmdMsg(wParam, lParam, result))
-      return true;
+    if (OnCmdMsg(wParam, lParam, result)) return true;
     // Commands a top-level window does not take go on to the application
     // object; a control's inner notifications stay with the control.
     CWinApp* app = AfxGetApp();
@@ -243,24 +217,22 @@ bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
   if (message == WM_DRAWITEM) {
     // Owner-drawn controls draw themselves: the parent hands the message back.
     auto item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-    CWnd* control = item != nullptr && item->CtlType != ODT_MENU ? FromHandlePermanent(item->hwndItem) : nullptr;
-    if (control != nullptr && control != this && control->OnChildNotify(message, wParam, lParam, result))
+    CWnd* control = item != nullptr && item->CtlType != ODT_MENU
+                        ? FromHandlePermanent(item->hwndItem)
+                        : nullptr;
+    if (control != nullptr && control != this &&
+        control->OnChildNotify(message, wParam, lParam, result))
       return true;
   }
   const MessageMapEntry* entry = FindMessageMapEntry(GetMessageMap(), message, 0, 0);
-  if (entry == nullptr)
-    return false;
+  if (entry == nullptr) return false;
   *result = entry->handler(this, message, wParam, lParam);
   return true;
 }
 
-CWnd* CWnd::GetDlgItem(int id) const {
-  return FromHandle(::GetDlgItem(m_hWnd, id));
-}
+CWnd* CWnd::GetDlgItem(int id) const { return FromHandle(::GetDlgItem(m_hWnd, id)); }
 
-CWnd* CWnd::GetParent() const {
-  return FromHandle(::GetParent(m_hWnd));
-}
+CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
 
 CWnd* CWnd::GetOwner() const {
   HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
@@ -273,11 +245,13 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
 
 void CWnd::MoveWindow(const RECT* rect, BOOL repaint) {
   if (rect != nullptr)
-    ::MoveWindow(m_hWnd, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
+    ::MoveWindow(m_hWnd, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top,
+                 repaint);
 }
 
 BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags) {
-  return ::SetWindowPos(m_hWnd, insertAfter != nullptr ? insertAfter->m_hWnd : nullptr, x, y, cx, cy, flags);
+  return ::SetWindowPos(m_hWnd, insertAfter != nullptr ? insertAfter->m_hWnd : nullptr, x, y, cx,
+                        cy, flags);
 }
 
 void CWnd::ScreenToClient(RECT* rect) const {
@@ -302,8 +276,7 @@ void CWnd::GetDlgItemText(int id, CString& text) const {
   int length = item != nullptr ? ::GetWindowTextLengthA(item) : 0;
   char* buffer = text.GetBuffer(length);
   buffer[0] = '\0';
-  if (item != nullptr)
-    ::GetWindowTextA(item, buffer, length + 1);
+  if (item != nullptr) ::GetWindowTextA(item, buffer, length + 1);
   text.ReleaseBuffer();
 }
 
@@ -313,15 +286,15 @@ HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
 }
 
 void CWnd::SetFont(CFont* font, BOOL redraw) {
-  ::SendMessageA(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->GetSafeHandle() : nullptr),
+  ::SendMessageA(m_hWnd, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(font ? font->GetSafeHandle() : nullptr),
                  MAKELPARAM(redraw, 0));
 }
 
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {
   DWORD style = GetStyle();
   DWORD changed = (style & ~remove) | add;
-  if (changed == style)
-    return FALSE;
+  if (changed == style) return FALSE;
   ::SetWindowLongPtrA(m_hWnd, GWL_STYLE, static_cast<LONG_PTR>(changed));
   if (flags != 0)
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
@@ -329,10 +302,6 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {
   return TRUE;
 }
 
-CWnd* CWnd::SetCapture() {
-  return FromHandle(::SetCapture(m_hWnd));
-}
+CWnd* CWnd::SetCapture() { return FromHandle(::SetCapture(m_hWnd)); }
 
-CWnd* CWnd::SetFocus() {
-  return FromHandle(::SetFocus(m_hWnd));
-}
+CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }

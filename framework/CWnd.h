@@ -38,7 +38,8 @@ public:
   static CWnd* FromHandle(HWND hwnd);
   // The object that subclassed or attached the window; null when none did.
   static CWnd* FromHandlePermanent(HWND hwnd);
-  // Frees the temporary objects when no handler runs on this thread; message loops call it when idle.
+  // Frees the temporary objects when no handler runs on this thread; message loops call it when
+  // idle.
   static void ReleaseTemporaryObjects();
   // Temporary objects alive on this thread (for checks).
   static size_t TemporaryObjectCount();
@@ -92,7 +93,9 @@ public:
   void ClientToScreen(RECT* rect) const;
 
   void Invalidate(BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, erase); }
-  void InvalidateRect(const RECT* rect, BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, rect, erase); }
+  void InvalidateRect(const RECT* rect, BOOL erase = TRUE) {
+    ::InvalidateRect(m_hWnd, rect, erase);
+  }
   void UpdateWindow() { ::UpdateWindow(m_hWnd); }
 
   void SetWindowText(const char* text) { ::SetWindowTextA(m_hWnd, text); }
@@ -162,6 +165,6 @@ private:
 
   HWND m_hWnd = nullptr;
   WNDPROC m_previousProc = nullptr;  // set while subclassed
-  bool m_registered = false;  // in the thread's table of permanent objects
-  bool m_ownsWindow = false;  // created here: destroyed with the object
+  bool m_registered = false;         // in the thread's table of permanent objects
+  bool m_ownsWindow = false;         // created here: destroyed with the object
 };

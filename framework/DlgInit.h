@@ -16,7 +16,8 @@
 #define RT_DLGINIT 240
 #define DLGINIT_CB_ADDSTRING_MESSAGE 0x0403
 #define DLGINIT_LB_ADDSTRING_MESSAGE 0x0401
-#define DLGINIT_CB_ADDSTRING(control, length, text) control, DLGINIT_CB_ADDSTRING_MESSAGE, length##L, text "\0",
+#define DLGINIT_CB_ADDSTRING(control, length, text) \
+  control, DLGINIT_CB_ADDSTRING_MESSAGE, length##L, text "\0",
 #define DLGINIT_END 0
 
 #ifndef RC_INVOKED
@@ -28,7 +29,7 @@
 
 struct DlgInitRecord {
   WORD controlId;
-  WORD message;  // as stored: 0x0403 or 0x0401
+  WORD message;      // as stored: 0x0403 or 0x0401
   std::string text;  // the data up to its first zero
 };
 

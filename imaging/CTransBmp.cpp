@@ -13,10 +13,8 @@ constexpr DWORD kSrcAnd = 0x008800C6;     // SRCAND
 void CTransBmp::GetSize(int* width, int* height) const {
   BITMAP bm = {};
   const bool ok = GetBitmap(&bm) != 0;
-  if (width != nullptr)
-    *width = ok ? bm.bmWidth : 0;
-  if (height != nullptr)
-    *height = ok ? bm.bmHeight : 0;
+  if (width != nullptr) *width = ok ? bm.bmWidth : 0;
+  if (height != nullptr) *height = ok ? bm.bmHeight : 0;
 }
 
 HBITMAP CTransBmp::CreateMask(HDC dc) {
@@ -73,25 +71,21 @@ void DrawThroughMask(HDC dc, HBITMAP picture, HBITMAP mask, int w, int h, int x,
 }  // namespace
 
 void CTransBmp::Draw(HDC dc, int x, int y) {
-  if (dc == nullptr || GetSafeHandle() == nullptr)
-    return;
+  if (dc == nullptr || GetSafeHandle() == nullptr) return;
   int w = 0, h = 0;
   GetSize(&w, &h);
   HBITMAP mask = CreateMask(dc);
   DrawThroughMask(dc, GetSafeHandle(), mask, w, h, x, y, w, h, false);
-  if (mask != nullptr)
-    ::DeleteObject(mask);
+  if (mask != nullptr) ::DeleteObject(mask);
 }
 
 void CTransBmp::DrawStretched(HDC dc, int x, int y, int width, int height) {
-  if (dc == nullptr || GetSafeHandle() == nullptr)
-    return;
+  if (dc == nullptr || GetSafeHandle() == nullptr) return;
   int w = 0, h = 0;
   GetSize(&w, &h);
   HBITMAP mask = CreateMask(dc);
   DrawThroughMask(dc, GetSafeHandle(), mask, w, h, x, y, width, height, true);
-  if (mask != nullptr)
-    ::DeleteObject(mask);
+  if (mask != nullptr) ::DeleteObject(mask);
 }
 
 void CTransBmp::Draw(CDC* dc, int x, int y) {

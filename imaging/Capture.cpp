@@ -22,16 +22,19 @@ int SpanLength(int from, int to) {
 
 // Fills a bottom-up section of w x h with the source's pixels from (x1, y1)
 // on, grey where they lie outside the source.
-void CopyIntoSection(const DirectBits& source, int x1, int y1, int w, int h, uint8_t* rows, ptrdiff_t stride) {
+void CopyIntoSection(const DirectBits& source, int x1, int y1, int w, int h, uint8_t* rows,
+                     ptrdiff_t stride) {
   const int bpp = source.bytesPerPixel;
-  const uint8_t grey[4] = {GetBValue(kCropOutsideColor), GetGValue(kCropOutsideColor), GetRValue(kCropOutsideColor), 0};
+  const uint8_t grey[4] = {GetBValue(kCropOutsideColor), GetGValue(kCropOutsideColor),
+                           GetRValue(kCropOutsideColor), 0};
   const int64_t ix1 = std::max<int64_t>(x1, 0);
   const int64_t ix2 = std::min<int64_t>(int64_t(x1) + w, source.width);  // past the end
   for (int y = 0; y < h; ++y) {
     uint8_t* to = rows + (h - 1 - y) * stride;
     const int64_t sy = int64_t(y1) + y;
     const bool rowInside = sy >= 0 && sy < source.height && ix1 < ix2;
-    const int64_t insideFrom = rowInside ? ix1 - x1 : w;  // crop columns copied: insideFrom .. insideTo - 1
+    const int64_t insideFrom =
+        rowInside ? ix1 - x1 : w;  // crop columns copied: insideFrom .. insideTo - 1
     const int64_t insideTo = rowInside ? ix2 - x1 : w;
     for (int64_t x = 0; x < insideFrom; ++x)
       std::memcpy(to + x * bpp, grey, static_cast<size_t>(bpp));
@@ -47,8 +50,7 @@ void CopyIntoSection(const DirectBits& source, int x1, int y1, int w, int h, uin
 // part of it matches exactly; on other screens it is not.
 bool ScreenIsTrueColour() {
   HDC screen = ::GetDC(nullptr);
-  if (screen == nullptr)
-    return false;
+  if (screen == nullptr) return false;
   const int depth = ::GetDeviceCaps(screen, BITSPIXEL) * ::GetDeviceCaps(screen, PLANES);
   ::ReleaseDC(nullptr, screen);
   return depth == 24 || depth == 32;
@@ -78,11 +80,9 @@ void CaptureScreenRect(int x1, int y1, int x2, int y2, HBITMAP* out) {
     return;
   }
   HBITMAP onScreen = nullptr;
-  if (ix1 <= ix2 && iy1 <= iy2)
-    CaptureRegion(desktop, ix1, iy1, ix2, iy2, &onScreen, false);
+  if (ix1 <= ix2 && iy1 <= iy2) CaptureRegion(desktop, ix1, iy1, ix2, iy2, &onScreen, false);
   CropBitmap(onScreen, x1 - ix1, y1 - iy1, x2 - ix1, y2 - iy1, out);
-  if (onScreen != nullptr)
-    ::DeleteObject(onScreen);
+  if (onScreen != nullptr) ::DeleteObject(onScreen);
 }
 
 }  // namespace
@@ -90,8 +90,7 @@ void CaptureScreenRect(int x1, int y1, int x2, int y2, HBITMAP* out) {
 void CaptureWindow(HWND window, HBITMAP* bitmap) {
   RECT rect = {0, 0, 0, 0};
   ::GetWindowRect(window, &rect);  // a window closed meanwhile captures one pixel
-  if (*bitmap != nullptr)
-    ::DeleteObject(*bitmap);
+  if (*bitmap != nullptr) ::DeleteObject(*bitmap);
   *bitmap = nullptr;
   CaptureScreenRect(rect.left, rect.top, rect.right, rect.bottom, bitmap);
 }
@@ -105,8 +104,7 @@ void CaptureWindowPart(HWND window, const RECT& part, HBITMAP* bitmap) {
   ::GetWindowRect(window, &rect);
   const int width = rect.right - rect.left + 1;
   const int height = rect.bottom - rect.top + 1;
-  if (*bitmap != nullptr)
-    ::DeleteObject(*bitmap);
+  if (*bitmap != nullptr) ::DeleteObject(*bitmap);
   *bitmap = nullptr;
 
   // A section of this layer's own kind, so the searches read it in place.
@@ -121,8 +119,7 @@ void CaptureWindowPart(HWND window, const RECT& part, HBITMAP* bitmap) {
   uint32_t* pixel = reinterpret_cast<uint32_t*>(bits);
   const uint32_t fill = (GetRValue(kCropOutsideColor) << 16) | (GetGValue(kCropOutsideColor) << 8) |
                         GetBValue(kCropOutsideColor);
-  for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i)
-    pixel[i] = fill;
+  for (size_t i = 0, n = static_cast<size_t>(width) * height; i < n; ++i) pixel[i] = fill;
 
   // Only what lies in the window and on the screen.
   const RECT onScreen = VirtualScreen();
@@ -136,21 +133,18 @@ void CaptureWindowPart(HWND window, const RECT& part, HBITMAP* bitmap) {
     HDC memory = ::CreateCompatibleDC(screen);
     if (screen != nullptr && memory != nullptr) {
       HGDIOBJ old = ::SelectObject(memory, capture);
-      ::BitBlt(memory, left, top, right - left + 1, bottom - top + 1, screen, rect.left + left, rect.top + top,
-               SRCCOPY);
+      ::BitBlt(memory, left, top, right - left + 1, bottom - top + 1, screen, rect.left + left,
+               rect.top + top, SRCCOPY);
       ::SelectObject(memory, old);
     }
-    if (memory != nullptr)
-      ::DeleteDC(memory);
-    if (screen != nullptr)
-      ::ReleaseDC(desktop, screen);
+    if (memory != nullptr) ::DeleteDC(memory);
+    if (screen != nullptr) ::ReleaseDC(desktop, screen);
   }
   *bitmap = capture;
 }
 
 void CaptureRegion(HWND window, int x1, int y1, int x2, int y2, HBITMAP* out, bool outline) {
-  if (out == nullptr)
-    return;
+  if (out == nullptr) return;
   if (window == ::GetDesktopWindow())
     CaptureFromWindowDC(window, x1, y1, x2, y2, out, outline);
   else
@@ -158,14 +152,12 @@ void CaptureRegion(HWND window, int x1, int y1, int x2, int y2, HBITMAP* out, bo
 }
 
 bool CaptureFromWindowDC(HWND window, int x1, int y1, int x2, int y2, HBITMAP* out, bool outline) {
-  if (out == nullptr)
-    return false;
+  if (out == nullptr) return false;
   *out = nullptr;
   int w = SpanLength(x1, x2);
   int h = SpanLength(y1, y2);
   HDC dc = ::GetWindowDC(window);
-  if (dc == nullptr)
-    return false;
+  if (dc == nullptr) return false;
   bool copied = false;
   if (w > 0 && h > 0) {
     CMemoryDC memory(dc);
@@ -175,17 +167,14 @@ bool CaptureFromWindowDC(HWND window, int x1, int y1, int x2, int y2, HBITMAP* o
     const int depth = ::GetDeviceCaps(dc, BITSPIXEL) * ::GetDeviceCaps(dc, PLANES);
     uint8_t* rows = nullptr;
     ptrdiff_t stride = 0;
-    if (depth == 24 || depth == 32)
-      *out = CreateSection(w, h, depth, &rows, &stride);
-    if (*out == nullptr)
-      *out = ::CreateCompatibleBitmap(dc, w, h);
+    if (depth == 24 || depth == 32) *out = CreateSection(w, h, depth, &rows, &stride);
+    if (*out == nullptr) *out = ::CreateCompatibleBitmap(dc, w, h);
     if (memory.GetSafeHdc() != nullptr && *out != nullptr) {
       CScopedSelect selected(memory, *out);
       copied = ::BitBlt(memory, 0, 0, w, h, dc, x1, y1, SRCCOPY) != FALSE;
     }
   }
-  if (outline)
-    DrawRectOutline(dc, x1, y1, x2, y2, g_greenPen);
+  if (outline) DrawRectOutline(dc, x1, y1, x2, y2, g_greenPen);
   ::ReleaseDC(window, dc);
   return copied;
 }
@@ -207,13 +196,11 @@ bool CaptureFromWindowDC(HWND window, int x1, int y1, int x2, int y2, HBITMAP* o
 // - An empty rectangle (x2 < x1 or y2 < y1) gives a null bitmap: an empty image
 //   in which every search finds nothing.
 bool CropBitmap(HBITMAP source, int x1, int y1, int x2, int y2, HBITMAP* out) {
-  if (out == nullptr)
-    return true;
+  if (out == nullptr) return true;
   *out = nullptr;
   int w = SpanLength(x1, x2);
   int h = SpanLength(y1, y2);
-  if (w == 0 || h == 0)
-    return true;
+  if (w == 0 || h == 0) return true;
 
   // Selected into a context, a section would also give the crop a section of
   // its depth; ours are cut from memory, which costs no context.
@@ -263,8 +250,9 @@ bool CropBitmap(HBITMAP source, int x1, int y1, int x2, int y2, HBITMAP* out) {
         ::DeleteObject(brush);
       }
       if (haveSource && ix1 <= ix2 && iy1 <= iy2) {
-        ::BitBlt(dst, static_cast<int>(ix1 - x1), static_cast<int>(iy1 - y1), static_cast<int>(ix2 - ix1 + 1),
-                 static_cast<int>(iy2 - iy1 + 1), src, static_cast<int>(ix1), static_cast<int>(iy1), SRCCOPY);
+        ::BitBlt(dst, static_cast<int>(ix1 - x1), static_cast<int>(iy1 - y1),
+                 static_cast<int>(ix2 - ix1 + 1), static_cast<int>(iy2 - iy1 + 1), src,
+                 static_cast<int>(ix1), static_cast<int>(iy1), SRCCOPY);
       }
     }
   }
@@ -279,10 +267,8 @@ HBITMAP LoadResourceBitmap(uint16_t id) {
 bool GetBitmapSize(HBITMAP bitmap, int* width, int* height) {
   BITMAP bm = {};
   bool ok = bitmap != nullptr && ::GetObjectA(bitmap, sizeof(bm), &bm) != 0;
-  if (width != nullptr)
-    *width = ok ? bm.bmWidth : 0;
-  if (height != nullptr)
-    *height = ok ? bm.bmHeight : 0;
+  if (width != nullptr) *width = ok ? bm.bmWidth : 0;
+  if (height != nullptr) *height = ok ? bm.bmHeight : 0;
   return ok;
 }
 

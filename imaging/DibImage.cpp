@@ -20,13 +20,9 @@ int32_t PelsPerMeter(int32_t dpi) {
 
 }  // namespace
 
-DibImage::DibImage(uint32_t type) {
-  Startup(type);
-}
+DibImage::DibImage(uint32_t type) { Startup(type); }
 
-DibImage::~DibImage() {
-  Destroy();
-}
+DibImage::~DibImage() { Destroy(); }
 
 void DibImage::Startup(uint32_t type) {
   m_block = nullptr;
@@ -49,8 +45,7 @@ void DibImage::SetLastError(const char* text) {
 }
 
 bool DibImage::Destroy() {
-  if (m_ghostSource != nullptr)
-    return false;
+  if (m_ghostSource != nullptr) return false;
   std::free(m_block);
   m_block = nullptr;
   m_firstRow = nullptr;
@@ -59,8 +54,7 @@ bool DibImage::Destroy() {
 }
 
 void* DibImage::Create(uint32_t width, uint32_t height, uint32_t bitsPerPixel, uint32_t type) {
-  if (!Destroy())
-    return nullptr;
+  if (!Destroy()) return nullptr;
   if (width == 0 || height == 0) {
     SetLastError("DibImage::Create : width and height must be greater than zero");
     return nullptr;
@@ -101,17 +95,16 @@ void* DibImage::Create(uint32_t width, uint32_t height, uint32_t bitsPerPixel, u
 }
 
 void DibImage::WriteHeaderToBlock() {
-  if (m_block != nullptr)
-    std::memcpy(m_block, &m_header, sizeof(m_header));
+  if (m_block != nullptr) std::memcpy(m_block, &m_header, sizeof(m_header));
 }
 
 bool DibImage::CreateFromHBITMAP(HBITMAP bitmap, HPALETTE palette) {
-  if (!Destroy() || bitmap == nullptr)
-    return false;
+  if (!Destroy() || bitmap == nullptr) return false;
   BITMAP bm = {};
   if (::GetObjectA(bitmap, sizeof(bm), &bm) != static_cast<int>(sizeof(bm)))
     return false;  // not a bitmap
-  if (Create(static_cast<uint32_t>(bm.bmWidth), static_cast<uint32_t>(bm.bmHeight), bm.bmBitsPixel, 0) == nullptr)
+  if (Create(static_cast<uint32_t>(bm.bmWidth), static_cast<uint32_t>(bm.bmHeight), bm.bmBitsPixel,
+             0) == nullptr)
     return false;
   // A 24- or 32-bit section is copied straight from its memory: the same rows
   // GetDIBits gives, without the screen context, which is dear to take.
@@ -134,8 +127,7 @@ bool DibImage::CreateFromHBITMAP(HBITMAP bitmap, HPALETTE palette) {
     return true;
   }
   HDC dc = ::GetDC(nullptr);
-  if (dc == nullptr)
-    return false;
+  if (dc == nullptr) return false;
   HPALETTE oldPalette = nullptr;
   if (palette != nullptr) {
     oldPalette = ::SelectPalette(dc, palette, FALSE);
@@ -143,8 +135,7 @@ bool DibImage::CreateFromHBITMAP(HBITMAP bitmap, HPALETTE palette) {
   }
   int lines = ::GetDIBits(dc, bitmap, 0, static_cast<UINT>(m_header.biHeight), m_firstRow,
                           reinterpret_cast<BITMAPINFO*>(m_block), DIB_RGB_COLORS);
-  if (oldPalette != nullptr)
-    ::SelectPalette(dc, oldPalette, FALSE);
+  if (oldPalette != nullptr) ::SelectPalette(dc, oldPalette, FALSE);
   ::ReleaseDC(nullptr, dc);
   // GetDIBits may rewrite fields of the block's header; ours stays the reference.
   WriteHeaderToBlock();
@@ -157,22 +148,19 @@ bool DibImage::CreateFromHBITMAP(HBITMAP bitmap, HPALETTE palette) {
 }
 
 HBITMAP DibImage::MakeBitmap(HDC dc) {
-  if (m_block == nullptr)
-    return nullptr;
+  if (m_block == nullptr) return nullptr;
   const BITMAPINFO* info = reinterpret_cast<const BITMAPINFO*>(m_block);
   if (dc != nullptr)
     return ::CreateDIBitmap(dc, &info->bmiHeader, CBM_INIT, m_firstRow, info, DIB_RGB_COLORS);
   CMemoryDC memory(nullptr);
   void* bits = nullptr;
   HBITMAP section = ::CreateDIBSection(memory, info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (section != nullptr && bits != nullptr)
-    std::memcpy(bits, m_firstRow, m_header.biSizeImage);
+  if (section != nullptr && bits != nullptr) std::memcpy(bits, m_firstRow, m_header.biSizeImage);
   return section;
 }
 
 void DibImage::Ghost(const DibImage* source) {
-  if (source == nullptr || source == this)
-    return;
+  if (source == nullptr || source == this) return;
   Destroy();  // an owned block would otherwise be lost
   m_block = source->m_block;
   m_header = source->m_header;
@@ -189,7 +177,8 @@ void DibImage::Ghost(const DibImage* source) {
 }
 
 uint8_t* DibImage::GetBits(uint32_t row) const {
-  if (m_block == nullptr || m_header.biHeight <= 0 || row >= static_cast<uint32_t>(m_header.biHeight))
+  if (m_block == nullptr || m_header.biHeight <= 0 ||
+      row >= static_cast<uint32_t>(m_header.biHeight))
     return nullptr;
   return m_firstRow + static_cast<size_t>(row) * m_effWidth;
 }
@@ -199,22 +188,21 @@ uint32_t DibImage::GetSize() const {
 }
 
 RGBQUAD* DibImage::GetPalette() const {
-  if (m_block == nullptr || m_header.biClrUsed == 0)
-    return nullptr;
+  if (m_block == nullptr || m_header.biClrUsed == 0) return nullptr;
   return reinterpret_cast<RGBQUAD*>(m_block + m_header.biSize);
 }
 
 RGBQUAD DibImage::GetPaletteColor(uint8_t index) const {
   RGBQUAD* palette = GetPalette();
-  if (palette == nullptr || index >= m_header.biClrUsed)
-    return RGBQUAD{};
+  if (palette == nullptr || index >= m_header.biClrUsed) return RGBQUAD{};
   RGBQUAD color = palette[index];
   color.rgbReserved = 0;
   return color;
 }
 
 uint8_t DibImage::GetPixelIndex(int32_t x, int32_t y) const {
-  if (m_block == nullptr || !IsIndexed() || x < 0 || y < 0 || x >= m_header.biWidth || y >= m_header.biHeight)
+  if (m_block == nullptr || !IsIndexed() || x < 0 || y < 0 || x >= m_header.biWidth ||
+      y >= m_header.biHeight)
     return 0;
   const uint8_t* row = m_firstRow + static_cast<size_t>(y) * m_effWidth;
   switch (m_header.biBitCount) {
@@ -226,7 +214,8 @@ uint8_t DibImage::GetPixelIndex(int32_t x, int32_t y) const {
 }
 
 void DibImage::SetPixelIndex(int32_t x, int32_t y, uint8_t index) {
-  if (m_block == nullptr || !IsIndexed() || x < 0 || y < 0 || x >= m_header.biWidth || y >= m_header.biHeight)
+  if (m_block == nullptr || !IsIndexed() || x < 0 || y < 0 || x >= m_header.biWidth ||
+      y >= m_header.biHeight)
     return;
   uint8_t* row = m_firstRow + static_cast<size_t>(y) * m_effWidth;
   switch (m_header.biBitCount) {
@@ -251,16 +240,16 @@ void DibImage::SetPixelIndex(int32_t x, int32_t y, uint8_t index) {
   }
 }
 
-RGBQUAD DibImage::GetPixelColor(int32_t x, int32_t y, bool /*withAlpha: no alpha plane here*/) const {
-  if (m_block == nullptr)
-    return RGBQUAD{};
+RGBQUAD DibImage::GetPixelColor(int32_t x, int32_t y,
+                                bool /*withAlpha: no alpha plane here*/) const {
+  if (m_block == nullptr) return RGBQUAD{};
   if (x < 0 || y < 0 || x >= m_header.biWidth || y >= m_header.biHeight) {
     x = 0;
     y = 0;
   }
-  if (IsIndexed())
-    return GetPaletteColor(GetPixelIndex(x, y));
-  const uint8_t* pixel = m_firstRow + static_cast<size_t>(y) * m_effWidth + 3 * static_cast<size_t>(x);
+  if (IsIndexed()) return GetPaletteColor(GetPixelIndex(x, y));
+  const uint8_t* pixel =
+      m_firstRow + static_cast<size_t>(y) * m_effWidth + 3 * static_cast<size_t>(x);
   RGBQUAD color;
   color.rgbBlue = pixel[0];
   color.rgbGreen = pixel[1];
@@ -288,10 +277,8 @@ void DibImage::SetPixelColor(int32_t x, int32_t y, COLORREF color) {
 
 uint8_t DibImage::GetNearestIndex(RGBQUAD color) {
   RGBQUAD* palette = GetPalette();
-  if (palette == nullptr)
-    return 0;
-  if (m_cacheValid && std::memcmp(&m_cacheColor, &color, sizeof(color)) == 0)
-    return m_cacheIndex;
+  if (palette == nullptr) return 0;
+  if (m_cacheValid && std::memcmp(&m_cacheColor, &color, sizeof(color)) == 0) return m_cacheIndex;
   long best = 200000;
   uint8_t bestIndex = 0;
   uint32_t entries = m_header.biClrUsed > 256 ? 256 : m_header.biClrUsed;
@@ -325,29 +312,24 @@ RGBQUAD DibImage::RGBtoRGBQUAD(COLORREF color) {
 }
 
 void DibImage::SetXDPI(int32_t dpi) {
-  if (dpi < 1)
-    dpi = 96;
+  if (dpi < 1) dpi = 96;
   m_xDpi = dpi;
   m_header.biXPelsPerMeter = PelsPerMeter(dpi);
 }
 
 void DibImage::SetYDPI(int32_t dpi) {
-  if (dpi < 1)
-    dpi = 96;
+  if (dpi < 1) dpi = 96;
   m_yDpi = dpi;
   m_header.biYPelsPerMeter = PelsPerMeter(dpi);
 }
 
 bool DibImage::Save(const char* path, uint32_t type) {
-  if (path == nullptr)
-    return false;
+  if (path == nullptr) return false;
   FILE* stream = std::fopen(path, "wb");
-  if (stream == nullptr)
-    return false;
+  if (stream == nullptr) return false;
   bool result = Encode(stream, type);
   // A file that cannot be completed is a failed save.
-  if (std::fclose(stream) != 0)
-    result = false;
+  if (std::fclose(stream) != 0) result = false;
   return result;
 }
 
@@ -363,8 +345,7 @@ bool DibImage::Encode(DibStream* file, uint32_t type) {
   }
   DibImageBmp bmp;
   bmp.Ghost(this);
-  if (bmp.Encode(file))
-    return true;
+  if (bmp.Encode(file)) return true;
   SetLastError(bmp.GetLastError());
   return false;
 }

@@ -15,8 +15,7 @@ void PutU32(uint8_t* p, uint32_t value) {
 }  // namespace
 
 bool DibImageBmp::Encode(DibStream* file) {
-  if (EncodeSafeCheck(file))
-    return false;
+  if (EncodeSafeCheck(file)) return false;
   const uint32_t fileHeaderSize = 14;
   uint8_t fileHeader[fileHeaderSize] = {'B', 'M'};
   PutU32(fileHeader + 2, fileHeaderSize + GetSize());

@@ -7,7 +7,8 @@
 
 class DibStdioFile : public DibStream {
 public:
-  explicit DibStdioFile(FILE* stream = nullptr) : m_stream(stream), m_closeOnDestroy(stream == nullptr) {}
+  explicit DibStdioFile(FILE* stream = nullptr)
+      : m_stream(stream), m_closeOnDestroy(stream == nullptr) {}
   ~DibStdioFile() override;
   DibStdioFile(const DibStdioFile&) = delete;
   DibStdioFile& operator=(const DibStdioFile&) = delete;

@@ -12,7 +12,8 @@ constexpr LONG kMarkYTopDown = 0x54445031;  // top-down: asked for with a negati
 
 bool GetDirectBits(HBITMAP bitmap, DirectBits* bits) {
   DIBSECTION section = {};
-  if (bitmap == nullptr || ::GetObjectA(bitmap, sizeof(section), &section) != static_cast<int>(sizeof(section)))
+  if (bitmap == nullptr ||
+      ::GetObjectA(bitmap, sizeof(section), &section) != static_cast<int>(sizeof(section)))
     return false;
   const BITMAPINFOHEADER& h = section.dsBmih;
   const bool topDown = h.biYPelsPerMeter == kMarkYTopDown;
@@ -23,8 +24,7 @@ bool GetDirectBits(HBITMAP bitmap, DirectBits* bits) {
   const int width = section.dsBm.bmWidth;
   const int height = section.dsBm.bmHeight < 0 ? -section.dsBm.bmHeight : section.dsBm.bmHeight;
   const ptrdiff_t stride = section.dsBm.bmWidthBytes;
-  if (width <= 0 || height <= 0 || stride < ptrdiff_t(width) * (h.biBitCount / 8))
-    return false;
+  if (width <= 0 || height <= 0 || stride < ptrdiff_t(width) * (h.biBitCount / 8)) return false;
   ::GdiFlush();
   const uint8_t* base = static_cast<const uint8_t*>(section.dsBm.bmBits);
   bits->width = width;
@@ -48,8 +48,7 @@ HBITMAP CreateSection(int width, int height, int bitsPerPixel, uint8_t** rows, p
   void* bits = nullptr;
   HBITMAP section = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (section == nullptr || bits == nullptr) {
-    if (section != nullptr)
-      ::DeleteObject(section);
+    if (section != nullptr) ::DeleteObject(section);
     return nullptr;
   }
   *rows = static_cast<uint8_t*>(bits);

@@ -16,8 +16,7 @@ namespace {
 // Converts a bitmap; an image whose conversion failed anywhere counts as
 // empty, so no search ever reads rows that were never filled.
 bool Load(DibImage& image, HBITMAP bitmap) {
-  if (image.CreateFromHBITMAP(bitmap, nullptr) && image.GetBits(0) != nullptr)
-    return true;
+  if (image.CreateFromHBITMAP(bitmap, nullptr) && image.GetBits(0) != nullptr) return true;
   image.Destroy();
   return false;
 }
@@ -78,8 +77,7 @@ public:
   const Rows& rows() const { return m_rows; }
   // The converted image, for the per-pixel paths of palette images.
   const DibImage& image() {
-    if (m_bitmap != nullptr && m_image.GetBits(0) == nullptr)
-      Load(m_image, m_bitmap);
+    if (m_bitmap != nullptr && m_image.GetBits(0) == nullptr) Load(m_image, m_bitmap);
     return m_image;
   }
 
@@ -171,8 +169,9 @@ public:
     }
     auto s = [&](int b, int g, int r) { return m_sum[Index(b, g, r)]; };
     return s(hi[0] + 1, hi[1] + 1, hi[2] + 1) - s(lo[0], hi[1] + 1, hi[2] + 1) -
-           s(hi[0] + 1, lo[1], hi[2] + 1) - s(hi[0] + 1, hi[1] + 1, lo[2]) + s(lo[0], lo[1], hi[2] + 1) +
-           s(lo[0], hi[1] + 1, lo[2]) + s(hi[0] + 1, lo[1], lo[2]) - s(lo[0], lo[1], lo[2]);
+           s(hi[0] + 1, lo[1], hi[2] + 1) - s(hi[0] + 1, hi[1] + 1, lo[2]) +
+           s(lo[0], lo[1], hi[2] + 1) + s(lo[0], hi[1] + 1, lo[2]) + s(hi[0] + 1, lo[1], lo[2]) -
+           s(lo[0], lo[1], lo[2]);
   }
 
 private:
@@ -206,8 +205,7 @@ bool Search24(const Rows& image, const Rows& pattern, int tolerance, int* foundX
       Probe probe;
       probe.offset = j * image.step + ptrdiff_t(i) * image.bpp;
       probe.range = ColorRangeOf(p[0], p[1], p[2], tolerance);
-      if (probe.range.empty())
-        return false;  // this template pixel matches no colour at all
+      if (probe.range.empty()) return false;  // this template pixel matches no colour at all
       probe.frequency = 0;
       probe.diagonal = pattern.width >= pattern.height ? j == i * pattern.height / pattern.width
                                                        : i == j * pattern.width / pattern.height;
@@ -217,8 +215,7 @@ bool Search24(const Rows& image, const Rows& pattern, int tolerance, int* foundX
   ColorCounts counts(image);
   for (Probe& probe : probes) {
     probe.frequency = counts.Count(probe.range);
-    if (probe.frequency == 0)
-      return false;  // no pixel of the image can match it
+    if (probe.frequency == 0) return false;  // no pixel of the image can match it
   }
   std::stable_sort(probes.begin(), probes.end(), [](const Probe& a, const Probe& b) {
     return a.frequency != b.frequency ? a.frequency < b.frequency : a.diagonal && !b.diagonal;
@@ -234,12 +231,10 @@ bool Search24(const Rows& image, const Rows& pattern, int tolerance, int* foundX
     const uint8_t* base = image.at(0, y);
     const uint8_t* probe0 = base + first.offset;
     for (int x = 0; x <= lastX; ++x, probe0 += bpp) {
-      if (!first.range.Match(probe0))
-        continue;
+      if (!first.range.Match(probe0)) continue;
       const uint8_t* candidate = base + ptrdiff_t(x) * bpp;
       size_t k = 0;
-      while (k < restCount && rest[k].range.Match(candidate + rest[k].offset))
-        ++k;
+      while (k < restCount && rest[k].range.Match(candidate + rest[k].offset)) ++k;
       if (k == restCount) {
         *foundX = x;
         *foundY = y;
@@ -260,7 +255,8 @@ bool SearchIndexed(const DibImage& image, const DibImage& pattern, int* foundX, 
       bool match = true;
       for (int j = 0; j < th && match; ++j) {
         for (int i = 0; i < tw; ++i) {
-          if (!SameRgb(pattern.GetPixelColor(i, th - 1 - j), image.GetPixelColor(x + i, H - 1 - (y + j)))) {
+          if (!SameRgb(pattern.GetPixelColor(i, th - 1 - j),
+                       image.GetPixelColor(x + i, H - 1 - (y + j)))) {
             match = false;
             break;
           }
@@ -280,8 +276,7 @@ constexpr std::array<uint32_t, 256> MakeCrcTable() {
   std::array<uint32_t, 256> table{};
   for (uint32_t n = 0; n < 256; ++n) {
     uint32_t c = n;
-    for (int k = 0; k < 8; ++k)
-      c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
     table[n] = c;
   }
   return table;
@@ -294,8 +289,7 @@ bool FindTemplateIn(PixelSource& picture, PixelSource& pattern, POINT* centre) {
   const int tw = pattern.width(), th = pattern.height();
   // An empty template (a missing resource, a failed load) is never found: it
   // would otherwise match at once at (0, 0).
-  if (tw <= 0 || th <= 0 || tw > W || th > H)
-    return false;
+  if (tw <= 0 || th <= 0 || tw > W || th > H) return false;
   int x = 0, y = 0;
   bool found;
   if (!picture.indexed() && !pattern.indexed())
@@ -325,8 +319,9 @@ bool FindTemplateOnScreen(HWND window, HBITMAP templ, POINT* out, int x1, int y1
   // would hold exactly these pixels.
   DirectBits capture;
   PixelSource pattern(templ);
-  if (window != ::GetDesktopWindow() && !pattern.indexed() && x1 >= 0 && y1 >= 0 && x1 <= x2 && y1 <= y2 &&
-      GetDirectBits(g_windowCapture, &capture) && x2 < capture.width && y2 < capture.height) {
+  if (window != ::GetDesktopWindow() && !pattern.indexed() && x1 >= 0 && y1 >= 0 && x1 <= x2 &&
+      y1 <= y2 && GetDirectBits(g_windowCapture, &capture) && x2 < capture.width &&
+      y2 < capture.height) {
     Rows sector = RowsOf(capture);
     sector.top = sector.at(x1, y1);
     sector.width = x2 - x1 + 1;
@@ -338,8 +333,7 @@ bool FindTemplateOnScreen(HWND window, HBITMAP templ, POINT* out, int x1, int y1
     CaptureRegion(window, x1, y1, x2, y2, &crop, false);
     PixelSource picture(crop);
     found = FindTemplateIn(picture, pattern, &hit);
-    if (crop != nullptr)
-      ::DeleteObject(crop);
+    if (crop != nullptr) ::DeleteObject(crop);
   }
   if (found && out != nullptr) {
     out->x = hit.x + x1;
@@ -348,8 +342,7 @@ bool FindTemplateOnScreen(HWND window, HBITMAP templ, POINT* out, int x1, int y1
   if (drawFound || drawArea) {
     HDC dc = ::GetWindowDC(window);
     if (dc != nullptr) {
-      if (drawArea)
-        DrawRectOutline(dc, x1, y1, x2, y2, g_greenPen);
+      if (drawArea) DrawRectOutline(dc, x1, y1, x2, y2, g_greenPen);
       int tw = 0, th = 0;
       if (drawFound && found && GetBitmapSize(templ, &tw, &th)) {
         const int cx = hit.x + x1, cy = hit.y + y1;
@@ -365,23 +358,20 @@ bool FindBitmapOnScreen(HWND window, int resourceId, POINT* out, int x1, int y1,
                         bool drawFound, bool drawArea) {
   HBITMAP templ = LoadResourceBitmap(static_cast<uint16_t>(resourceId));
   const bool found = FindTemplateOnScreen(window, templ, out, x1, y1, x2, y2, drawFound, drawArea);
-  if (templ != nullptr)
-    ::DeleteObject(templ);
+  if (templ != nullptr) ::DeleteObject(templ);
   return found;
 }
 
 int CountColorPixels(HBITMAP bitmap, COLORREF color, int tolerance) {
   PixelSource source(bitmap);
   const ColorRange range = ColorRangeOf(color, tolerance);
-  if (!source.ok() || range.empty())
-    return 0;
+  if (!source.ok() || range.empty()) return 0;
   int count = 0;
   if (!source.indexed()) {
     const Rows& rows = source.rows();
     for (int y = 0; y < rows.height; ++y) {
       const uint8_t* p = rows.at(0, y);
-      for (int x = 0; x < rows.width; ++x, p += rows.bpp)
-        count += range.Match(p) ? 1 : 0;
+      for (int x = 0; x < rows.width; ++x, p += rows.bpp) count += range.Match(p) ? 1 : 0;
     }
   } else {
     const DibImage& image = source.image();
@@ -401,8 +391,7 @@ int CountColorInRegion(HWND window, COLORREF color, int x1, int y1, int x2, int 
   if (window != ::GetDesktopWindow() && w > 0 && h > 0 && w * h <= INT32_MAX &&
       GetDirectBits(g_windowCapture, &capture)) {
     const ColorRange range = ColorRangeOf(color, tolerance);
-    if (range.empty())
-      return 0;
+    if (range.empty()) return 0;
     const int64_t ix1 = std::max<int64_t>(x1, 0), ix2 = std::min<int64_t>(x2, capture.width - 1);
     const int64_t iy1 = std::max<int64_t>(y1, 0), iy2 = std::min<int64_t>(y2, capture.height - 1);
     int64_t inside = 0, count = 0;
@@ -411,38 +400,33 @@ int CountColorInRegion(HWND window, COLORREF color, int x1, int y1, int x2, int 
       const int bpp = capture.bytesPerPixel;
       for (int64_t y = iy1; y <= iy2; ++y) {
         const uint8_t* p = capture.top + y * capture.step + ix1 * bpp;
-        for (int64_t x = ix1; x <= ix2; ++x, p += bpp)
-          count += range.Match(p) ? 1 : 0;
+        for (int64_t x = ix1; x <= ix2; ++x, p += bpp) count += range.Match(p) ? 1 : 0;
       }
     }
-    const uint8_t grey[3] = {GetBValue(kCropOutsideColor), GetGValue(kCropOutsideColor), GetRValue(kCropOutsideColor)};
-    if (range.Match(grey))
-      count += w * h - inside;
+    const uint8_t grey[3] = {GetBValue(kCropOutsideColor), GetGValue(kCropOutsideColor),
+                             GetRValue(kCropOutsideColor)};
+    if (range.Match(grey)) count += w * h - inside;
     return static_cast<int>(count);
   }
   HBITMAP crop = nullptr;
   CaptureRegion(window, x1, y1, x2, y2, &crop, false);
   const int count = CountColorPixels(crop, color, tolerance);
-  if (crop != nullptr)
-    ::DeleteObject(crop);
+  if (crop != nullptr) ::DeleteObject(crop);
   return count;
 }
 
 bool FindColorPixel(HBITMAP bitmap, COLORREF color, POINT* out, int x1, int y1, int x2, int y2,
                     int scanMode, int pickMode, bool inclusive) {
-  if (out == nullptr)
-    return false;
+  if (out == nullptr) return false;
   int W = 0, H = 0;
-  if (!GetBitmapSize(bitmap, &W, &H))
-    return false;  // unreadable: nothing to scan, *out untouched
+  if (!GetBitmapSize(bitmap, &W, &H)) return false;  // unreadable: nothing to scan, *out untouched
   // The inclusive end moves one past in 64 bits: INT_MAX + 1 must not wrap.
   const int64_t end = inclusive ? 1 : 0;
   x1 = std::min(x1, W);
   y1 = std::min(y1, H);
   x2 = static_cast<int>(std::min<int64_t>(int64_t(x2) + end, W));
   y2 = static_cast<int>(std::min<int64_t>(int64_t(y2) + end, H));
-  if (x1 == W || y1 == H)
-    return false;
+  if (x1 == W || y1 == H) return false;
   out->x = -1;
   out->y = -1;
   // Never read left of or above the image, whatever the caller passes.
@@ -450,8 +434,7 @@ bool FindColorPixel(HBITMAP bitmap, COLORREF color, POINT* out, int x1, int y1, 
   y1 = std::max(y1, 0);
 
   DibImage image(0);
-  if (!Load(image, bitmap))
-    return false;
+  if (!Load(image, bitmap)) return false;
   const ColorRange range = ColorRangeOf(color, g_colorTolerance);
   const RGBQUAD exact = DibImage::RGBtoRGBQUAD(color);
   const bool indexed = image.IsIndexed();
@@ -460,16 +443,14 @@ bool FindColorPixel(HBITMAP bitmap, COLORREF color, POINT* out, int x1, int y1, 
   y2 = std::min(y2, image.GetHeight());
   const Rows rows = RowsOf(image);
   auto hit = [&](int x, int y) {
-    if (indexed)
-      return SameRgb(image.GetPixelColor(x, rows.height - 1 - y), exact);
+    if (indexed) return SameRgb(image.GetPixelColor(x, rows.height - 1 - y), exact);
     return !range.empty() && range.Match(rows.top + y * rows.step + 3 * x);
   };
 
   if (scanMode == 0) {
     for (int y = y1; y < y2; ++y) {
       for (int x = x1; x < x2; ++x) {
-        if (!hit(x, y))
-          continue;
+        if (!hit(x, y)) continue;
         if (out->x == -1 || (pickMode == 0 && x < out->x) || (pickMode == 1 && x > out->x)) {
           out->x = x;
           out->y = y;
@@ -493,16 +474,13 @@ bool FindColorPixel(HBITMAP bitmap, COLORREF color, POINT* out, int x1, int y1, 
 }
 
 bool BinarizeBitmap(HBITMAP source, COLORREF keep, COLORREF other, HBITMAP* out, int tolerance) {
-  if (out == nullptr)
-    return false;
+  if (out == nullptr) return false;
   DibImage image(0);
   const bool loaded = Load(image, source);
   // The caller passed the source to be replaced; the image above holds its pixels.
-  if (*out == source && source != nullptr)
-    ::DeleteObject(source);
+  if (*out == source && source != nullptr) ::DeleteObject(source);
   *out = nullptr;
-  if (!loaded)
-    return false;
+  if (!loaded) return false;
   const ColorRange range = ColorRangeOf(keep, tolerance);
   int count = 0;
   if (!image.IsIndexed()) {
@@ -524,8 +502,8 @@ bool BinarizeBitmap(HBITMAP source, COLORREF keep, COLORREF other, HBITMAP* out,
     // The palette need not hold keep or other (the screen's palette, on a screen of 8 bits
     // or fewer): the two colours go into a true-colour image of the same size.
     DibImage binary(0);
-    if (binary.Create(static_cast<uint32_t>(image.GetWidth()), static_cast<uint32_t>(image.GetHeight()),
-                      24, 0) == nullptr)
+    if (binary.Create(static_cast<uint32_t>(image.GetWidth()),
+                      static_cast<uint32_t>(image.GetHeight()), 24, 0) == nullptr)
       return false;
     for (int y = 0; y < image.GetHeight(); ++y) {
       for (int x = 0; x < image.GetWidth(); ++x) {
@@ -542,19 +520,15 @@ bool BinarizeBitmap(HBITMAP source, COLORREF keep, COLORREF other, HBITMAP* out,
 }
 
 bool HashBitmap(HBITMAP bitmap, uint32_t* hash) {
-  if (hash == nullptr)
-    return false;
+  if (hash == nullptr) return false;
   *hash = 0xFFFFFFFF;
   DibImage image(0);
-  if (!Load(image, bitmap))
-    return false;
-  if (image.IsIndexed())
-    return true;
+  if (!Load(image, bitmap)) return false;
+  if (image.IsIndexed()) return true;
   const Rows rows = RowsOf(image);
   for (int y = 0; y < rows.height; ++y) {
     const uint8_t* p = rows.top + y * rows.step;
-    for (int i = 0; i < 3 * rows.width; ++i)
-      Crc32Step(p[i], hash);
+    for (int i = 0; i < 3 * rows.width; ++i) Crc32Step(p[i], hash);
   }
   return true;
 }

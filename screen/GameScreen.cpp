@@ -63,13 +63,9 @@ bool GameScreen::IsValid() const {
   return m_gameWindow != nullptr && m_anchorX != 0 && m_anchorY != 0;
 }
 
-bool GameScreen::IsForeground() const {
-  return IsValid() && GetForegroundWindow() == m_gameWindow;
-}
+bool GameScreen::IsForeground() const { return IsValid() && GetForegroundWindow() == m_gameWindow; }
 
-void GameScreen::Activate() const {
-  SetForegroundWindow(m_gameWindow);
-}
+void GameScreen::Activate() const { SetForegroundWindow(m_gameWindow); }
 
 bool GameScreen::FindGameWindow() {
   m_gameWindow = nullptr;
@@ -220,8 +216,7 @@ bool GameScreen::ConfirmResultsAnchor(POINT hit) {
   if (dark < kResultsBandPixels) return false;
   // ...and an orange mark below or above it.
   for (const Offsets& mark : kResultsMarks) {
-    if (CountAround(m_gameWindow, hit, mark, kResultsMarkColour) >= kResultsMarkPixels)
-      return true;
+    if (CountAround(m_gameWindow, hit, mark, kResultsMarkColour) >= kResultsMarkPixels) return true;
   }
   return false;
 }

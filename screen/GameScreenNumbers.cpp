@@ -6,8 +6,8 @@
 int32_t GameScreen::ReadNumber(const NumberLayout& number, COLORREF textColor) {
   m_textRecog.Init(m_gameWindow, m_anchorX, m_anchorY, number.font);
   const RECT rect = Around(m_anchorX, m_anchorY, number.box);
-  std::string text = m_textRecog.ReadText(rect, textColor, number.background, false,
-                                          number.tolerance, 1, true);
+  std::string text =
+      m_textRecog.ReadText(rect, textColor, number.background, false, number.tolerance, 1, true);
   return m_textRecog.ParseNumber(text);
 }
 

@@ -18,9 +18,7 @@ bool IsMouseButtonDown(int which) {
   return GetAsyncKeyState(LogicalButtonKey(which, swapped)) < 0;
 }
 
-bool PointsEqual(int x1, int y1, int x2, int y2) {
-  return x1 == x2 && y1 == y2;
-}
+bool PointsEqual(int x1, int y1, int x2, int y2) { return x1 == x2 && y1 == y2; }
 
 float PointDistance(int x1, int y1, int x2, int y2) {
   // Squares summed in 32 bits as the callers expect; unsigned so a far-off point

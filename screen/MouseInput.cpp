@@ -39,13 +39,9 @@ bool PointReachesWindow(HWND window, POINT screenPoint) {
 
 }  // namespace
 
-unsigned ClicksSent() {
-  return g_clicksSent;
-}
+unsigned ClicksSent() { return g_clicksSent; }
 
-ClickRecord LastClick() {
-  return g_lastClick;
-}
+ClickRecord LastClick() { return g_lastClick; }
 
 LONG AbsoluteMouseCoordinate(int pixel, int screenSize) {
   if (screenSize <= 1) return 0;  // no span to divide: everything is pixel 0

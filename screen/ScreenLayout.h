@@ -70,7 +70,11 @@ constexpr RegionLayout kRegionLayouts[kFlagCount] = {
     {kFlagYesButton, true, {137, 87, 185, 119}, IDB_YES, 0, {-15, -12, 15, 12}},
     {kFlagStartGameButton, true, {98, 132, 198, 170}, IDB_START_GAME, 0, {-35, -12, 35, 12}},
     // Tested by a results strip in kResultsButtonSearch (anchor mode 2 only).
-    {kFlagResultsButton, true, {-130, 324, -84, 365}, 0, kResultsStripTolerance,
+    {kFlagResultsButton,
+     true,
+     {-130, 324, -84, 365},
+     0,
+     kResultsStripTolerance,
      {30, -12, 152, 15}},
     {kFlagUnused7, false, {}, 0, 0, {}},
     {kFlagYellowSide, true, {291, 76, 307, 92}, IDB_REGION8_MARK, 25, {}},
@@ -117,20 +121,20 @@ struct NumberLayout {
   int tolerance;
 };
 // Near black (green 1): the game's own colour for this count.
-constexpr NumberLayout kSmallCount = {kSmallCountFont, {174, 139, 202, 166}, 0x000100, 0xFFFFFF,
-                                      50};
+constexpr NumberLayout kSmallCount = {
+    kSmallCountFont, {174, 139, 202, 166}, 0x000100, 0xFFFFFF, 50};
 constexpr NumberLayout kYellowScore = {kScoreFont, {77, 39, 124, 77}, 0x36DCFD, 0x000000, 50};
 constexpr NumberLayout kGreenScore = {kScoreFont, {236, 37, 287, 82}, 0x18FA1B, 0x000000, 50};
 // Tokens of the first kind; those of the second kind are drawn in kTokensWonGreen.
 constexpr NumberLayout kTokensWon = {kTokenFont, {259, -158, 367, -138}, 0x00FFFF, 0x000000, 50};
 constexpr COLORREF kTokensWonGreen = 0x4AFF4A;
 constexpr NumberLayout kBonusTokens = {kTokenFont, {99, 190, 237, 217}, 0x232324, 0xFFFFFF, 25};
-constexpr NumberLayout kGameScore = {kGameScoreFont, {267, -264, 362, -245}, 0xFFFFFF, 0x000000,
-                                     50};
+constexpr NumberLayout kGameScore = {
+    kGameScoreFont, {267, -264, 362, -245}, 0xFFFFFF, 0x000000, 50};
 
 // ---- Everything a read looks at lies in this box around the anchor (the regions, the
 // board, the numbers, the results strip and its marks), widened by the reach of the next
 // anchor search and a margin.
 constexpr int kGameAreaMargin = kNearHitReach + 30;
-constexpr Offsets kGameArea = {-82 - kGameAreaMargin, -321 - kGameAreaMargin,
-                               407 + kGameAreaMargin, 217 + kGameAreaMargin};
+constexpr Offsets kGameArea = {-82 - kGameAreaMargin, -321 - kGameAreaMargin, 407 + kGameAreaMargin,
+                               217 + kGameAreaMargin};

@@ -77,14 +77,13 @@ int TextRecog::NextEmptyColumn(HBITMAP twoColor, const RECT& region, int firstCo
   return -1;
 }
 
-std::string TextRecog::ReadText(const RECT& region, COLORREF textColor,
-                                COLORREF backgroundColor, bool learn, int tolerance, int gap,
-                                bool trim) {
+std::string TextRecog::ReadText(const RECT& region, COLORREF textColor, COLORREF backgroundColor,
+                                bool learn, int tolerance, int gap, bool trim) {
   std::string result;
   std::string prefix = LearningPrefix();
   HBITMAP regionImage = nullptr;
-  CaptureRegion(m_sourceWindow, region.left, region.top, region.right, region.bottom,
-                &regionImage, false);
+  CaptureRegion(m_sourceWindow, region.left, region.top, region.right, region.bottom, &regionImage,
+                false);
   HBITMAP twoColor = nullptr;
   BinarizeBitmap(regionImage, textColor, backgroundColor, &twoColor, tolerance);
   if (regionImage) DeleteObject(regionImage);
@@ -104,10 +103,10 @@ std::string TextRecog::ReadText(const RECT& region, COLORREF textColor,
       // nothing is cut (the glyph keeps the whole region height).
       POINT first = {-1, -1};
       POINT last = {-1, -1};
-      bool foundFirst = FindColorPixel(twoColor, textColor, &first, start, 0, end, height - 1, 1,
-                                       0, false);
-      bool foundLast = FindColorPixel(twoColor, textColor, &last, start, 0, end, height - 1, 1,
-                                      1, false);
+      bool foundFirst =
+          FindColorPixel(twoColor, textColor, &first, start, 0, end, height - 1, 1, 0, false);
+      bool foundLast =
+          FindColorPixel(twoColor, textColor, &last, start, 0, end, height - 1, 1, 1, false);
       if (foundFirst && foundLast && first.y >= 0 && last.y >= first.y) {
         topRow = first.y;
         bottomRow = last.y;

@@ -17,8 +17,8 @@ public:
 
   // Characters of the glyphs in the region (window-relative, right column and bottom
   // row included), left to right; "." for a glyph no template accepts.
-  std::string ReadText(const RECT& region, COLORREF textColor, COLORREF backgroundColor,
-                       bool learn, int tolerance, int gap, bool trim);
+  std::string ReadText(const RECT& region, COLORREF textColor, COLORREF backgroundColor, bool learn,
+                       int tolerance, int gap, bool trim);
 
   // Column scans of a two-colour region image: the empty column before the next
   // glyph, and the next empty column; -1 when there is none.

@@ -13,6 +13,4 @@ bool g_playRobotForMissing = kDefaultPlayRobotForMissing;
 
 bool g_settingsChanged = false;
 
-unsigned PlayDelayMs() {
-  return static_cast<unsigned>(g_playSpeed) * 301u;
-}
+unsigned PlayDelayMs() { return static_cast<unsigned>(g_playSpeed) * 301u; }

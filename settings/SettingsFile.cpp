@@ -29,9 +29,7 @@ bool Write(const CConfig& config, const Key& key, int value) {
 }
 }  // namespace
 
-void LoadSettings() {
-  LoadSettings(CConfig());
-}
+void LoadSettings() { LoadSettings(CConfig()); }
 
 void LoadSettings(const CConfig& config) {
   g_playSpeed = Get(config, kPlaySpeed, kDefaultPlaySpeed);
@@ -50,9 +48,7 @@ void LoadSettings(const CConfig& config) {
   if (g_playTime < 6 && !g_alwaysPlayAgain) g_alwaysPlayAgain = true;
 }
 
-bool WriteSettings(const SettingsValues& values) {
-  return WriteSettings(CConfig(), values);
-}
+bool WriteSettings(const SettingsValues& values) { return WriteSettings(CConfig(), values); }
 
 bool WriteSettings(const CConfig& config, const SettingsValues& values) {
   bool ok = Write(config, kPlaySpeed, values.playSpeed);

@@ -50,7 +50,8 @@ HBITMAP BoardPicture() {
   for (int row = 0; row < 10; ++row)
     for (int column = 0; column < 10; ++column) {
       RECT cell = {column * 32, row * 32, column * 32 + 30, row * 32 + 30};
-      HBRUSH brush = ::CreateSolidBrush((row + column) % 3 ? RGB(0x27, 0xFF, 0x13) : RGB(0x40, 0x30, 0x20));
+      HBRUSH brush =
+          ::CreateSolidBrush((row + column) % 3 ? RGB(0x27, 0xFF, 0x13) : RGB(0x40, 0x30, 0x20));
       ::FillRect(memory, &cell, brush);
       ::DeleteObject(brush);
     }
@@ -65,8 +66,7 @@ HBITMAP BoardPicture() {
 int main(int argc, char** argv) {
   const int paints = argc > 1 ? std::max(100, std::atoi(argv[1])) : 10000;
   const int pairs = 1000;
-  if (!InstallGdiCounter())
-    std::printf("warning: no GDI import entry found; counts are zero\n");
+  if (!InstallGdiCounter()) std::printf("warning: no GDI import entry found; counts are zero\n");
 
   BenchDialog dialog;
   if (!dialog.Create(nullptr)) {
@@ -98,15 +98,15 @@ int main(int argc, char** argv) {
     PaintWhole(window);
     ::QueryPerformanceCounter(&end);
     times.push_back(Milliseconds(start, end, frequency));
-    if (i % 64 == 0)
-      Pump();
+    if (i % 64 == 0) Pump();
   }
   const GdiCounts afterPaints = GetGdiCounts();
   std::sort(times.begin(), times.end());
   std::printf("whole-window paint: median %.3f ms, 90th percentile %.3f ms (%d paints)\n",
               times[times.size() / 2], times[times.size() * 9 / 10], paints);
   std::printf("GDI over %d paints: %u made, %u deleted, %d more alive at the end\n", paints,
-              afterPaints.created - beforePaints.created, afterPaints.deleted - beforePaints.deleted,
+              afterPaints.created - beforePaints.created,
+              afterPaints.deleted - beforePaints.deleted,
               static_cast<int>(afterPaints.live) - static_cast<int>(beforePaints.live));
 
   // Where the time goes: each window alone.
@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
   const Part parts[] = {
       {"an empty static control (wine's cost of one window's paint)", plain,
        RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE},
-      {"the dialog alone (skin and texts)", window, RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN},
+      {"the dialog alone (skin and texts)", window,
+       RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN},
       {"the board display", dialog.m_display.GetSafeHwnd(), RDW_INVALIDATE | RDW_UPDATENOW},
       {"one button", ::GetDlgItem(window, 1003), RDW_INVALIDATE | RDW_UPDATENOW},
   };
@@ -144,7 +145,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 1000; ++i) {
     LARGE_INTEGER start, end;
     ::QueryPerformanceCounter(&start);
-    ::RedrawWindow(dialog.m_display.GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ::RedrawWindow(dialog.m_display.GetSafeHwnd(), nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_UPDATENOW);
     ::QueryPerformanceCounter(&end);
     noBoard.push_back(Milliseconds(start, end, frequency));
   }

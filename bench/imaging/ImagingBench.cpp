@@ -23,9 +23,7 @@ struct Pixels {
   uint32_t& at(int x, int y) { return data[static_cast<size_t>(y) * width + x]; }
 };
 
-uint32_t Rgb(int r, int g, int b) {
-  return (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b);
-}
+uint32_t Rgb(int r, int g, int b) { return (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b); }
 
 void Paint(HBITMAP bitmap, const Pixels& p) {
   BITMAPINFO info = {};
@@ -55,8 +53,7 @@ Pixels GameLikeScreen(int width, int height, unsigned seed) {
   std::mt19937 random(seed);
   Pixels p{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      p.at(x, y) = Rgb(30 + y / 8, 40 + x / 10, 90 + (x + y) / 20);
+    for (int x = 0; x < width; ++x) p.at(x, y) = Rgb(30 + y / 8, 40 + x / 10, 90 + (x + y) / 20);
   const uint32_t colours[] = {Rgb(0x27, 0xFF, 0x13), Rgb(0xFF, 0xFF, 0x0E), Rgb(0x4E, 0x53, 0xB1),
                               Rgb(0xFF, 0xFF, 0xFF), Rgb(0x21, 0x21, 0x21), Rgb(0xFF, 0x96, 0x00)};
   for (int k = 0; k < 40; ++k) {  // panels
@@ -64,8 +61,7 @@ Pixels GameLikeScreen(int width, int height, unsigned seed) {
     int w = 20 + int(random() % 120), h = 10 + int(random() % 60);
     uint32_t c = colours[random() % 6];
     for (int y = y0; y < std::min(height, y0 + h); ++y)
-      for (int x = x0; x < std::min(width, x0 + w); ++x)
-        p.at(x, y) = c;
+      for (int x = x0; x < std::min(width, x0 + w); ++x) p.at(x, y) = c;
   }
   for (int r = 0; r < 10; ++r)  // board cells with pieces
     for (int c = 0; c < 10; ++c) {
@@ -77,16 +73,14 @@ Pixels GameLikeScreen(int width, int height, unsigned seed) {
             p.at(cx + x, cy + y) = colour;
     }
   for (auto& v : p.data)  // anti-aliasing noise
-    if (random() % 8 == 0)
-      v ^= Rgb(int(random() % 4), int(random() % 4), int(random() % 4));
+    if (random() % 8 == 0) v ^= Rgb(int(random() % 4), int(random() % 4), int(random() % 4));
   return p;
 }
 
 Pixels Crop(const Pixels& p, int x0, int y0, int w, int h) {
   Pixels out{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h)};
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      out.at(x, y) = const_cast<Pixels&>(p).at(x0 + x, y0 + y);
+    for (int x = 0; x < w; ++x) out.at(x, y) = const_cast<Pixels&>(p).at(x0 + x, y0 + y);
   return out;
 }
 
@@ -107,8 +101,8 @@ void Report(const char* name, int runs, const std::function<void()>& body) {
     times.push_back(Milliseconds(a, b));
   }
   std::sort(times.begin(), times.end());
-  std::printf("%-58s median %8.3f ms   min %8.3f ms   max %8.3f ms\n", name, times[times.size() / 2], times.front(),
-              times.back());
+  std::printf("%-58s median %8.3f ms   min %8.3f ms   max %8.3f ms\n", name,
+              times[times.size() / 2], times.front(), times.back());
 }
 
 int g_sink = 0;  // keeps results alive
@@ -139,8 +133,7 @@ int main(int argc, char** argv) {
   // Two-colour noise: every template pixel matches half the candidates.
   std::mt19937 random(3);
   Pixels noise{512, 384, std::vector<uint32_t>(512 * 384)};
-  for (auto& v : noise.data)
-    v = random() % 2 ? Rgb(10, 10, 10) : Rgb(240, 240, 240);
+  for (auto& v : noise.data) v = random() % 2 ? Rgb(10, 10, 10) : Rgb(240, 240, 240);
   Pixels noiseTempl = Crop(noise, 100, 100, 12, 12);
   noiseTempl.at(5, 5) ^= Rgb(230, 230, 230);
 
@@ -156,8 +149,10 @@ int main(int argc, char** argv) {
     const char* name;
     const Pixels* image;
     const Pixels* templ;
-  } cases[] = {{"game-like page", &sector, &templ}, {"near match everywhere", &plain, &nearly},
-               {"two-colour noise", &noise, &noiseTempl}, {"tiles", &tiles, &plainTempl}};
+  } cases[] = {{"game-like page", &sector, &templ},
+               {"near match everywhere", &plain, &nearly},
+               {"two-colour noise", &noise, &noiseTempl},
+               {"tiles", &tiles, &plainTempl}};
   POINT hit;
   g_colorTolerance = 25;  // the board anchor's tolerance
   for (const Case& c : cases) {
@@ -187,8 +182,9 @@ int main(int argc, char** argv) {
   Paint(g_windowCapture, screen);
   HWND game = reinterpret_cast<HWND>(0x1000);  // any window but the desktop crops
   HBITMAP templ12 = ScreenBitmap(templ);
-  Report("FindTemplateOnScreen 12x12, sector 512x384 of 800x600, t=25", runs,
-         [&] { g_sink += FindTemplateOnScreen(game, templ12, &hit, 0, 0, 511, 383, false, false); });
+  Report("FindTemplateOnScreen 12x12, sector 512x384 of 800x600, t=25", runs, [&] {
+    g_sink += FindTemplateOnScreen(game, templ12, &hit, 0, 0, 511, 383, false, false);
+  });
   ::DeleteObject(templ12);
   g_colorTolerance = 0;
 
@@ -208,14 +204,15 @@ int main(int argc, char** argv) {
   // made by CaptureRegion): every count then crops through GDI.
   ::DeleteObject(g_windowCapture);
   g_windowCapture = ScreenBitmap(screen);
-  Report("400 x CountColorInRegion 19x25, capture not from CaptureRegion", std::max(1, runs / 5), [&] {
-    for (int r = 0; r < 10; ++r)
-      for (int c = 0; c < 10; ++c) {
-        const int x = 100 + 32 * c - 9, y = 80 + 32 * r - 12;
-        for (int k = 0; k < 4; ++k)
-          g_sink += CountColorInRegion(game, 0x13FF27, x, y, x + 18, y + 24, 20);
-      }
-  });
+  Report("400 x CountColorInRegion 19x25, capture not from CaptureRegion", std::max(1, runs / 5),
+         [&] {
+           for (int r = 0; r < 10; ++r)
+             for (int c = 0; c < 10; ++c) {
+               const int x = 100 + 32 * c - 9, y = 80 + 32 * r - 12;
+               for (int k = 0; k < 4; ++k)
+                 g_sink += CountColorInRegion(game, 0x13FF27, x, y, x + 18, y + 24, 20);
+             }
+         });
   ::DeleteObject(g_windowCapture);
   g_windowCapture = nullptr;
   std::printf("(checksum %d)\n", g_sink);

@@ -23,9 +23,7 @@ namespace {
 // window manager raises an activated window over a topmost one, and both must show.
 const char kGamePos[] = "240,0";
 
-std::string Folder(const std::string& path) {
-  return path.substr(0, path.find_last_of("\\/"));
-}
+std::string Folder(const std::string& path) { return path.substr(0, path.find_last_of("\\/")); }
 
 // ZimbrelTandrel.exe copied, with the libraries beside it, into a folder of its own whose
 // Kelzor.ini holds the run's settings.
@@ -41,8 +39,8 @@ public:
     HANDLE find = FindFirstFileA((built + "\\*.*").c_str(), &found);
     for (BOOL more = find != INVALID_HANDLE_VALUE; more; more = FindNextFileA(find, &found)) {
       std::string name = found.cFileName;
-      if (name.size() > 4 && (name.substr(name.size() - 4) == ".exe" ||
-                              name.substr(name.size() - 4) == ".dll"))
+      if (name.size() > 4 &&
+          (name.substr(name.size() - 4) == ".exe" || name.substr(name.size() - 4) == ".dll"))
         CopyFileA((built + "\\" + name).c_str(), (m_folder + "\\" + name).c_str(), FALSE);
     }
     if (find != INVALID_HANDLE_VALUE) FindClose(find);
@@ -181,8 +179,7 @@ TEST_F(ProductPlaysTheGame, WholeGamesByItselfCountedInItsStatistics) {
 TEST_F(ProductPlaysTheGame, StopsAfterTheFirstGameWithPlayAgainOff) {
   StartPlaying({"--moves", "6", "--seed", "7", "--tokens", "9", "--score", "120"}, false);
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(PumpUntil([&] { return !product->AutoPlayOn(); }, 90000))
-      << "auto-play did not stop";
+  ASSERT_TRUE(PumpUntil([&] { return !product->AutoPlayOn(); }, 90000)) << "auto-play did not stop";
   // The results screen stays: nothing more is pressed.
   PumpUntil([] { return false; }, 2000);
   const std::vector<LogLine> log = game.Log();
@@ -237,10 +234,11 @@ TEST_F(ProductPlaysTheGame, SoakOfManyGames) {
     if (p.Get("result") == "played") ++moves;
     if (p.Get("hit") == "button") ++buttons;
   }
-  printf("soak games-over=%zu presses=%zu moves=%d buttons=%d ignored=%d "
-         "longest-quiet-ms=%ld working-set-kib-after-each-game=[%s]\n",
-         RefLines(log, "game", "over").size(), presses.size(), moves, buttons, ignored,
-         longestQuiet, memory.c_str());
+  printf(
+      "soak games-over=%zu presses=%zu moves=%d buttons=%d ignored=%d "
+      "longest-quiet-ms=%ld working-set-kib-after-each-game=[%s]\n",
+      RefLines(log, "game", "over").size(), presses.size(), moves, buttons, ignored, longestQuiet,
+      memory.c_str());
   ExpectEveryPressTaken(presses);
   EXPECT_EQ(buttons, 2 * games);
   EXPECT_LT(longestQuiet, 10000);

@@ -23,9 +23,7 @@ void SetHint(int x, int y) {
   g_hint.y.store(y);
 }
 
-bool Same(POINT a, POINT b) {
-  return a.x == b.x && a.y == b.y;
-}
+bool Same(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 
 TEST(BoardDisplayMappingTest, HintsMapIntoTheDisplay) {
   struct Case {
@@ -70,8 +68,7 @@ protected:
     display.DestroyWindow();
     g_alwaysHint = kDefaultAlwaysHint;
     g_boardImage.DeleteObject();
-    for (CTransBmp& image : g_regionImages)
-      image.DeleteObject();
+    for (CTransBmp& image : g_regionImages) image.DeleteObject();
     g_boardRect = {0, 0, 0, 0};
     SetHint(-1, -1);
   }
@@ -134,24 +131,30 @@ TEST_F(BoardDisplayTest, BlinkSequence) {
   };
   const std::vector<Step> steps = {
       // Always-hint on: on, off, on, off, on, off, on (the last time), then gone.
-      {"1st paint", true, {3}, region3, true},  {"2nd", true, {-1}, region3, false},
-      {"3rd", true, {-1}, region3, true},       {"4th", true, {-1}, region3, false},
-      {"5th", true, {-1}, region3, true},       {"6th", true, {-1}, region3, false},
-      {"7th", true, {-1}, region3, true},       {"8th", true, {-1}, region3, false},
+      {"1st paint", true, {3}, region3, true},
+      {"2nd", true, {-1}, region3, false},
+      {"3rd", true, {-1}, region3, true},
+      {"4th", true, {-1}, region3, false},
+      {"5th", true, {-1}, region3, true},
+      {"6th", true, {-1}, region3, false},
+      {"7th", true, {-1}, region3, true},
+      {"8th", true, {-1}, region3, false},
       {"9th", true, {-1}, region3, false},
       // The same marker again keeps its phase (off after nine paints); a different one
       // shows at once.
-      {"same again", true, {3}, region3, false},  {"next paint", true, {-1}, region3, true},
+      {"same again", true, {3}, region3, false},
+      {"next paint", true, {-1}, region3, true},
       {"different", true, {6}, region6, true},
       // An empty list removes it; the next marker shows at once.
-      {"empty list", true, {}, region6, false}, {"after empty", true, {6}, region6, true},
+      {"empty list", true, {}, region6, false},
+      {"after empty", true, {6}, region6, true},
       // Always-hint off: drawn once, gone at the next paint.
-      {"off, 1st", false, {3}, region3, true},  {"off, 2nd", false, {-1}, region3, false},
+      {"off, 1st", false, {3}, region3, true},
+      {"off, 2nd", false, {-1}, region3, false},
   };
   for (const Step& s : steps) {
     g_alwaysHint = s.alwaysHint;
-    if (s.setActions != ActionList{-1})
-      display.SetActions(s.setActions);
+    if (s.setActions != ActionList{-1}) display.SetActions(s.setActions);
     EXPECT_EQ(MarkerAt(Paint(), s.at), s.drawn) << s.what;
   }
 }

@@ -1,6 +1,5 @@
 #include "tests/app/DialogFixture.h"
 
-
 #include "app/AppState.h"
 #include "app/GameStats.h"
 #include "app/MainDlgState.h"
@@ -161,8 +160,8 @@ void MainDlgTest::BringGameToFront() {
 }
 
 void MainDlgTest::PlanMove() {
-  ASSERT_TRUE(PumpUntil(
-      [this] { return !HasFlag(screen().ReadGameState(), kFlagOpponentToMove); }, 5000));
+  ASSERT_TRUE(
+      PumpUntil([this] { return !HasFlag(screen().ReadGameState(), kFlagOpponentToMove); }, 5000));
   g_settingsChanged = true;  // a new search even for a position searched before
   dlg().GetEngine().GetActions(screen().ReadGameState());
   ASSERT_TRUE(PumpUntil([] { return !IsEngineBusy(); }, 5000));

@@ -49,32 +49,51 @@ struct Case {
 TEST(GameStats, CountsEachEndScreenOnceByTheLatches) {
   const Case cases[] = {
       {"the first end screen counts, the game never seen in front",
-       {{kResults, false, false, 4, 300, 0, 'A'}}, 1, 300, 4},
+       {{kResults, false, false, 4, 300, 0, 'A'}},
+       1,
+       300,
+       4},
       {"an end screen that stays is counted once, and read once",
-       {{kResults, true, false, 4, 300, 0, 'A'}, {kResults, true, false, 9, 900, 0, '-'},
+       {{kResults, true, false, 4, 300, 0, 'A'},
+        {kResults, true, false, 9, 900, 0, '-'},
         {kOver, true, false, 9, 900, 0, '-'}},
-       1, 300, 4},
-      {"flags 10 and 1 together end a game",
-       {{kOver, false, false, 2, 50, 0, 'A'}}, 1, 50, 2},
+       1,
+       300,
+       4},
+      {"flags 10 and 1 together end a game", {{kOver, false, false, 2, 50, 0, 'A'}}, 1, 50, 2},
       {"flag 10 alone or flag 1 alone does not",
        {{kFrozenOnly, false, false, 2, 50, 0, '-'}, {kMarkOnly, false, false, 2, 50, 0, '-'}},
-       0, 0, 0},
+       0,
+       0,
+       0},
       {"a board read in front re-arms, the next end screen counts",
-       {{kResults, true, false, 4, 300, 0, 'A'}, {kBoard, true, false, 0, 0, 0, '-'},
+       {{kResults, true, false, 4, 300, 0, 'A'},
+        {kBoard, true, false, 0, 0, 0, '-'},
         {kOver, true, false, 6, 200, 0, 'A'}},
-       2, 300, 10},
+       2,
+       300,
+       10},
       {"boards read out of front do not re-arm",
-       {{kResults, true, false, 4, 300, 0, 'A'}, {kBoard, false, false, 0, 0, 0, '-'},
+       {{kResults, true, false, 4, 300, 0, 'A'},
+        {kBoard, false, false, 0, 0, 0, '-'},
         {kResults, false, false, 6, 500, 0, '-'}},
-       1, 300, 4},
+       1,
+       300,
+       4},
       {"the left-third anchor updates tokens and best score, not the games",
-       {{kResults, true, true, 7, 800, 0, 'A'}}, 0, 800, 7},
-      {"negative readings count as 0",
-       {{kResults, true, false, -5, -20, 0, 'A'}}, 1, 0, 0},
+       {{kResults, true, true, 7, 800, 0, 'A'}},
+       0,
+       800,
+       7},
+      {"negative readings count as 0", {{kResults, true, false, -5, -20, 0, 'A'}}, 1, 0, 0},
       {"bonus tokens are added once, again after a board read in front",
-       {{kBonus, true, false, 0, 0, 3, 'T'}, {kBonus, true, false, 0, 0, 3, '-'},
-        {kBoard, true, false, 0, 0, 0, '-'}, {kBonus, true, false, 0, 0, -2, 'T'}},
-       0, 0, 3},
+       {{kBonus, true, false, 0, 0, 3, 'T'},
+        {kBonus, true, false, 0, 0, 3, '-'},
+        {kBoard, true, false, 0, 0, 0, '-'},
+        {kBonus, true, false, 0, 0, -2, 'T'}},
+       0,
+       0,
+       3},
   };
   for (const Case& c : cases) {
     g_gamesPlayed = g_hiScore = g_tokens = 0;
@@ -88,8 +107,9 @@ TEST(GameStats, CountsEachEndScreenOnceByTheLatches) {
       screen.score = r.score;
       screen.bonus = r.bonus;
       StatsChange change = CountStats(r.state, r.leftThird, screen);
-      const char got =
-          change == StatsChange::kAll ? 'A' : change == StatsChange::kTokens ? 'T' : '-';
+      const char got = change == StatsChange::kAll      ? 'A'
+                       : change == StatsChange::kTokens ? 'T'
+                                                        : '-';
       EXPECT_EQ(got, r.change) << c.what << ", read " << i;
       expectedReads += r.change == 'A' ? 2 : r.change == 'T' ? 1 : 0;
     }

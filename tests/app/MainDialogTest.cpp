@@ -92,7 +92,9 @@ protected:
     Picture client = CaptureClient(window);
     for (size_t i = 0; i < faces.size(); ++i) {
       const ButtonPlace& b = kButtons[i];
-      EXPECT_EQ(Difference(Crop(client, b.x, b.y, kFaceWidth, kFaceHeight), ResourcePicture(faces[i])), "")
+      EXPECT_EQ(
+          Difference(Crop(client, b.x, b.y, kFaceWidth, kFaceHeight), ResourcePicture(faces[i])),
+          "")
           << what << ": " << b.name << " should show face " << faces[i];
     }
   }
@@ -204,8 +206,7 @@ TEST_F(MainDialogTest, PaintsTheSkinTheFacesAndTheTexts) {
     int left = INT_MAX, top = INT_MAX, bottom = -1, darkest = 255 * 3;
     for (int y = r.top; y < std::min<int>(r.bottom, kSkinHeight); ++y)
       for (int x = r.left; x < std::min<int>(r.right, kSkinWidth); ++x) {
-        if (client[y][x] == skin[y][x])
-          continue;
+        if (client[y][x] == skin[y][x]) continue;
         left = std::min(left, x);
         top = std::min(top, y);
         bottom = std::max(bottom, y);
@@ -229,13 +230,17 @@ TEST_F(MainDialogTest, ButtonLooks) {
   HWND showHint = ::GetDlgItem(window, IDC_SHOWHINT);
   HWND playHint = ::GetDlgItem(window, IDC_PLAYHINT);
   const std::vector<Look> looks = {
-      {"auto-play on", [&] { dialog.SetAutoPlayLook(TRUE); },
+      {"auto-play on",
+       [&] { dialog.SetAutoPlayLook(TRUE); },
        {IDB_SHOWHINT_DISABLED, IDB_PLAYHINT_DISABLED, IDB_STOP_NORMAL, IDB_COLLAPSE_NORMAL}},
-      {"auto-play off", [&] { dialog.SetAutoPlayLook(FALSE); },
+      {"auto-play off",
+       [&] { dialog.SetAutoPlayLook(FALSE); },
        {IDB_SHOWHINT_NORMAL, IDB_PLAYHINT_NORMAL, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL}},
-      {"collapsed", [&] { dialog.SetCollapsedLook(FALSE); },
+      {"collapsed",
+       [&] { dialog.SetCollapsedLook(FALSE); },
        {IDB_SHOWHINT_NORMAL, IDB_PLAYHINT_NORMAL, IDB_AUTOPLAY_NORMAL, IDB_EXPAND_NORMAL}},
-      {"expanded", [&] { dialog.SetCollapsedLook(TRUE); },
+      {"expanded",
+       [&] { dialog.SetCollapsedLook(TRUE); },
        {IDB_SHOWHINT_NORMAL, IDB_PLAYHINT_NORMAL, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL}},
       {"pointer over Show Hint",
        [&] {
@@ -245,11 +250,17 @@ TEST_F(MainDialogTest, ButtonLooks) {
        },
        {IDB_SHOWHINT_HOVER, IDB_PLAYHINT_NORMAL, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL}},
       // The leave notice comes from a poll of the pointer: give it time.
-      {"pointer gone", [&] { ::SetCursorPos(1200, 1000); Settle(600); },
+      {"pointer gone",
+       [&] {
+         ::SetCursorPos(1200, 1000);
+         Settle(600);
+       },
        {IDB_SHOWHINT_NORMAL, IDB_PLAYHINT_NORMAL, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL}},
-      {"Play Hint pressed", [&] { ::SendMessageA(playHint, BM_SETSTATE, TRUE, 0); },
+      {"Play Hint pressed",
+       [&] { ::SendMessageA(playHint, BM_SETSTATE, TRUE, 0); },
        {IDB_SHOWHINT_NORMAL, IDB_PLAYHINT_PRESSED, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL}},
-      {"Play Hint released", [&] { ::SendMessageA(playHint, BM_SETSTATE, FALSE, 0); },
+      {"Play Hint released",
+       [&] { ::SendMessageA(playHint, BM_SETSTATE, FALSE, 0); },
        {IDB_SHOWHINT_NORMAL, IDB_PLAYHINT_NORMAL, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL}},
       // Collapsed, switching auto-play off leaves Show Hint disabled.
       {"collapsed, auto-play on and off",
@@ -282,8 +293,9 @@ TEST_F(MainDialogTest, CollapsedPaintShowsTheSkinFromRow232) {
   Picture client = CaptureClient(window);
   ASSERT_EQ(client.size(), static_cast<size_t>(height));
   // The buttons stayed below the cut; the texts of slots 2 to 4 lie above the client area.
-  EXPECT_EQ(Difference(client, Crop(ResourcePicture(IDB_SKIN), 0, kCollapseOffset, kSkinWidth, height)),
-            "");
+  EXPECT_EQ(
+      Difference(client, Crop(ResourcePicture(IDB_SKIN), 0, kCollapseOffset, kSkinWidth, height)),
+      "");
 }
 
 namespace {
@@ -318,7 +330,8 @@ TEST_F(MainDialogTest, MinimisedPaintsOnlyTheIcon) {
   seen = nullptr;
   EXPECT_NE(std::find(messages.begin(), messages.end(), static_cast<UINT>(WM_ICONERASEBKGND)),
             messages.end());
-  EXPECT_EQ(dialog.SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(
+  EXPECT_EQ(dialog.SendMessage(WM_QUERYDRAGICON),
+            reinterpret_cast<LRESULT>(
                 ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))));
 }
 
@@ -327,13 +340,11 @@ TEST(MainDialogTickerTest, StartsUnlessCtrlIsHeld) {
   for (bool ctrlHeld : {true, false}) {
     g_ticker.Init(nullptr, 0, "", {}, 0, 0);
     g_tickerKeys.clear();
-    if (ctrlHeld)
-      ::keybd_event(VK_CONTROL, 0, 0, 0);
+    if (ctrlHeld) ::keybd_event(VK_CONTROL, 0, 0, 0);
     {
       CBaseTemplateDlg dialog;
       ASSERT_TRUE(dialog.Create(nullptr));
-      if (ctrlHeld)
-        ::keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+      if (ctrlHeld) ::keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
       const HWND expected = ctrlHeld ? nullptr : dialog.GetSafeHwnd();
       EXPECT_EQ(g_ticker.parentWindow, expected) << "Ctrl held: " << ctrlHeld;
       EXPECT_EQ(g_tickerKeys, (std::vector<std::string>{"ALL", "GLIMMOX", "BOARD", "VORLO"}));
@@ -354,8 +365,7 @@ TEST(MainDialogTickerTest, StartsUnlessCtrlIsHeld) {
 // and waited for there, before the engine and the boards the search reads are destroyed.
 // The search is held at its first sample until it is told to stop.
 void HoldUntilStopped(int32_t) {
-  while (!g_stopSearch.load())
-    ::Sleep(1);
+  while (!g_stopSearch.load()) ::Sleep(1);
 }
 
 TEST(MainDialogShutDownTest, ASearchStillRunningEndsWithTheDialog) {

@@ -34,9 +34,7 @@ POINT Cursor() {
   return p;
 }
 
-bool Enabled(HWND dialog, int id) {
-  return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;
-}
+bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
 
 TEST_F(MainDlgSteps, SwitchingOnAndItsRefusal) {
   struct Row {
@@ -205,8 +203,8 @@ TEST_F(MainDlgSteps, AMoveInFlightEndsWithAModalDialogOrTheWindowsClose) {
 
 TEST_F(MainDlgRunning, PlayHintPlaysOneMoveThenStops) {
   BringGameToFront();
-  ASSERT_TRUE(PumpUntil(
-      [this] { return !HasFlag(screen().ReadGameState(), kFlagOpponentToMove); }, 5000));
+  ASSERT_TRUE(
+      PumpUntil([this] { return !HasFlag(screen().ReadGameState(), kFlagOpponentToMove); }, 5000));
   const size_t moves = PlayedMoves();
   const size_t presses = game.Presses().size();
   Click(IDC_PLAYHINT);
@@ -243,8 +241,8 @@ std::atomic<bool> HeldSearch::s_hold{false};
 TEST_F(MainDlgRunning, ShowHintDuringASearchShowsTheHintOfTheSearchThatEnds) {
   g_alwaysHint = true;  // the marker stays for a few paints
   BringGameToFront();
-  ASSERT_TRUE(PumpUntil(
-      [this] { return !HasFlag(screen().ReadGameState(), kFlagOpponentToMove); }, 5000));
+  ASSERT_TRUE(
+      PumpUntil([this] { return !HasFlag(screen().ReadGameState(), kFlagOpponentToMove); }, 5000));
   // An earlier search, held at its first sample until Show Hint has been pressed.
   HeldSearch held;
   g_settingsChanged = true;
@@ -286,7 +284,8 @@ TEST_F(MainDlgRunning, AStillHoldOfThreeSecondsTakesOver) {
   } rows[] = {
       {"held off the AutoPlay button: auto-play goes off", kOffBoth, true},
       {"held on the AutoPlay button: auto-play goes on",
-       {(button.left + button.right) / 2, (button.top + button.bottom) / 2}, false},
+       {(button.left + button.right) / 2, (button.top + button.bottom) / 2},
+       false},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
@@ -350,8 +349,8 @@ TEST_F(MainDlgRunning, MeasureHintAfterAMove) {
     // A new game whose opponent moves first, after 6 s: the assistant has found it and
     // shown the hint for the first position by then.
     RefGame fresh;
-    ASSERT_TRUE(fresh.Start({"--opponent-first", "--delay", "6000", "--seed",
-                             std::to_string(20 + run)}));
+    ASSERT_TRUE(
+        fresh.Start({"--opponent-first", "--delay", "6000", "--seed", std::to_string(20 + run)}));
     auto moved = [&fresh] { return !RefLines(fresh.Log(), "game", "move").empty(); };
     Engine::ResetHint();  // the hint of the last game's position goes
     ASSERT_TRUE(PumpUntil([] { return IsHintValid(GetHint()) && !IsEngineBusy(); }, 6000));
@@ -371,8 +370,8 @@ TEST_F(MainDlgRunning, MeasureHintAfterAMove) {
     ASSERT_TRUE(PumpUntil(shown, 3000));
     const DWORD shownAt = GetTickCount();
     g_searchSampleHook = nullptr;
-    printf("hint-after-move run=%d to-search-ms=%ld search-ms=%lu samples=%d total-ms=%lu\n",
-           run, static_cast<long>(g_firstSampleAt - movedAt),
+    printf("hint-after-move run=%d to-search-ms=%ld search-ms=%lu samples=%d total-ms=%lu\n", run,
+           static_cast<long>(g_firstSampleAt - movedAt),
            static_cast<unsigned long>(g_lastSampleAt - g_firstSampleAt), g_samples.load(),
            static_cast<unsigned long>(shownAt - movedAt));
   }

@@ -95,13 +95,12 @@ TEST_F(MainDlgTimers, AutoPlayTick) {
   const Row rows[] = {
       {"ready: the step asks the engine and waits for its search", true, true, false, kNoHold,
        "-105 +112:20 +105:301", true},
-      {"a move in flight: the step is skipped", false, true, false, kNoHold, "-105 +105:301",
-       true},
+      {"a move in flight: the step is skipped", false, true, false, kNoHold, "-105 +105:301", true},
       {"the game window gone: auto-play goes off", false, true, true, kNoHold, kOff, false},
-      {"the game window gone with auto-play already off: it stays off", false, false, true,
-       kNoHold, "-105", false},
-      {"held still 3 s off the AutoPlay button: auto-play goes off", false, true, false,
-       kHeldStill, kOff, false},
+      {"the game window gone with auto-play already off: it stays off", false, false, true, kNoHold,
+       "-105", false},
+      {"held still 3 s off the AutoPlay button: auto-play goes off", false, true, false, kHeldStill,
+       kOff, false},
       {"held still 3 s on the AutoPlay button: auto-play stays on", false, true, false,
        kHeldOnAutoPlay, "-105 +105:301", true},
       {"a hold that moved more than 15 pixels starts again", false, true, false, kHeldMoved,
@@ -154,7 +153,7 @@ TEST_F(MainDlgTimers, WaitsForTheSearch) {
     bool autoPlay;
     bool playHintOnce;
     const char* timers;
-    int moves;  // played into the game
+    int moves;   // played into the game
     bool shown;  // the display got the state and the hint
   };
   const Row rows[] = {
@@ -162,18 +161,18 @@ TEST_F(MainDlgTimers, WaitsForTheSearch) {
        false},
       {"after a step, the hint is played", TIMER_AUTOPLAY_WAIT, false, true, true, false,
        "-112 +105:301", 1, false},
-      {"the one move of Play Hint, then auto-play goes off", TIMER_AUTOPLAY_WAIT, false, true,
-       true, true, "-112 -105 -106 -107 -109", 1, false},
-      {"no valid hint: nothing played, auto-play goes on", TIMER_AUTOPLAY_WAIT, false, false,
-       true, false, "-112 +105:301", 0, false},
-      {"auto-play went off while waiting: nothing played", TIMER_AUTOPLAY_WAIT, false, true,
-       false, false, "-112", 0, false},
-      {"after Show Hint, the search still runs", TIMER_HINT_WAIT, true, true, false, false, "",
-       0, false},
-      {"after Show Hint, the hint is shown", TIMER_HINT_WAIT, false, true, false, false, "-110",
-       0, true},
-      {"after Show Hint, no valid hint: nothing shown", TIMER_HINT_WAIT, false, false, false,
-       false, "-110", 0, false},
+      {"the one move of Play Hint, then auto-play goes off", TIMER_AUTOPLAY_WAIT, false, true, true,
+       true, "-112 -105 -106 -107 -109", 1, false},
+      {"no valid hint: nothing played, auto-play goes on", TIMER_AUTOPLAY_WAIT, false, false, true,
+       false, "-112 +105:301", 0, false},
+      {"auto-play went off while waiting: nothing played", TIMER_AUTOPLAY_WAIT, false, true, false,
+       false, "-112", 0, false},
+      {"after Show Hint, the search still runs", TIMER_HINT_WAIT, true, true, false, false, "", 0,
+       false},
+      {"after Show Hint, the hint is shown", TIMER_HINT_WAIT, false, true, false, false, "-110", 0,
+       true},
+      {"after Show Hint, no valid hint: nothing shown", TIMER_HINT_WAIT, false, false, false, false,
+       "-110", 0, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -251,9 +250,15 @@ TEST_F(MainDlgTimers, PlayTimeLimit) {
   const struct {
     int playTime;
     const char* timers;
-  } rows[] = {{0, "+106:3600000"},  {1, "+106:7200000"},  {2, "+106:14400000"},
-              {3, "+106:28800000"}, {4, "+106:57600000"}, {5, "+106:86400000"},
-              {6, "-106"},          {7, ""},              {-1, ""}};
+  } rows[] = {{0, "+106:3600000"},
+              {1, "+106:7200000"},
+              {2, "+106:14400000"},
+              {3, "+106:28800000"},
+              {4, "+106:57600000"},
+              {5, "+106:86400000"},
+              {6, "-106"},
+              {7, ""},
+              {-1, ""}};
   for (const auto& r : rows) {
     g_playTime = r.playTime;
     TakeTimerCalls();
@@ -276,8 +281,8 @@ TEST_F(MainDlgTimers, KeepsTheGameInFront) {
   const Row rows[] = {
       {"the game in front", true, false, false, "-109 +109:500", false, true},
       {"out of front with the button held", false, true, false, "-109 +109:500", false, false},
-      {"out of front the first time: a grace of 3 s", false, false, false, "-109 +109:3000",
-       true, false},
+      {"out of front the first time: a grace of 3 s", false, false, false, "-109 +109:3000", true,
+       false},
       {"still out of front after the grace: brought back", false, false, true, "-109 +109:500",
        false, true},
   };

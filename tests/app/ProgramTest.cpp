@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-
 #ifndef ZIMBREL_TANDREL_EXE
 #error "ZIMBREL_TANDREL_EXE must name ZimbrelTandrel.exe"
 #endif
@@ -22,8 +21,7 @@ std::string ExePath() {
   std::string path = ZIMBREL_TANDREL_EXE;
   if (!path.empty() && path[0] == '/') {
     for (char& c : path)
-      if (c == '/')
-        c = '\\';
+      if (c == '/') c = '\\';
     path = "Z:" + path;
   }
   return path;
@@ -63,15 +61,13 @@ public:
     Found found = {process.dwProcessId, nullptr};
     while (found.window == nullptr && ::GetTickCount() - start < 15000) {
       ::EnumWindows(&FindMainWindow, reinterpret_cast<LPARAM>(&found));
-      if (found.window == nullptr)
-        ::Sleep(20);
+      if (found.window == nullptr) ::Sleep(20);
     }
     window = found.window;
     shownAfter = ::GetTickCount() - start;
   }
   ~Program() {
-    if (process.hProcess == nullptr)
-      return;
+    if (process.hProcess == nullptr) return;
     if (::WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
       ::TerminateProcess(process.hProcess, 99);
       ::WaitForSingleObject(process.hProcess, 5000);
@@ -100,7 +96,8 @@ TEST(ProgramTest, ShowsItsWindowAndEndsWithCodeZeroOnClose) {
   Program program;
   ASSERT_TRUE(program.Started()) << "cannot start " << ExePath();
   ASSERT_NE(program.window, nullptr) << "no window with the caption of template 102";
-  std::printf("window shown %lu ms after the start\n", static_cast<unsigned long>(program.shownAfter));
+  std::printf("window shown %lu ms after the start\n",
+              static_cast<unsigned long>(program.shownAfter));
   program.CloseAndExpectCleanEnd();
 }
 

@@ -31,13 +31,13 @@ Picture ResourcePicture(UINT id) {
 Picture Crop(const Picture& picture, int x, int y, int width, int height) {
   Picture part = Filled(width, height, 0);
   for (int j = 0; j < height; ++j)
-    for (int i = 0; i < width; ++i)
-      part[j][i] = picture[y + j][x + i];
+    for (int i = 0; i < width; ++i) part[j][i] = picture[y + j][x + i];
   return part;
 }
 
 std::string Difference(const Picture& actual, const Picture& expected) {
-  if (actual.size() != expected.size() || (!actual.empty() && actual[0].size() != expected[0].size()))
+  if (actual.size() != expected.size() ||
+      (!actual.empty() && actual[0].size() != expected[0].size()))
     return "sizes differ";
   int count = 0;
   char first[96] = "";
@@ -48,11 +48,8 @@ std::string Difference(const Picture& actual, const Picture& expected) {
                       static_cast<int>(x), static_cast<int>(y),
                       static_cast<unsigned long>(actual[y][x]),
                       static_cast<unsigned long>(expected[y][x]));
-  if (count == 0)
-    return "";
+  if (count == 0) return "";
   return std::to_string(count) + " pixels differ, " + first;
 }
 
-void Settle(int milliseconds) {
-  PumpTestMessages(milliseconds);
-}
+void Settle(int milliseconds) { PumpTestMessages(milliseconds); }

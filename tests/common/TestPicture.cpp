@@ -1,13 +1,13 @@
 #include "tests/common/TestPicture.h"
 
 Picture Filled(int width, int height, COLORREF color) {
-  return Picture(static_cast<size_t>(height), std::vector<COLORREF>(static_cast<size_t>(width), color));
+  return Picture(static_cast<size_t>(height),
+                 std::vector<COLORREF>(static_cast<size_t>(width), color));
 }
 
 void Paste(Picture* target, const Picture& picture, int x, int y) {
   for (size_t j = 0; j < picture.size(); ++j)
-    for (size_t i = 0; i < picture[j].size(); ++i)
-      (*target)[y + j][x + i] = picture[j][i];
+    for (size_t i = 0; i < picture[j].size(); ++i) (*target)[y + j][x + i] = picture[j][i];
 }
 
 HBITMAP MakeDibSection(int width, int height, int bitsPerPixel, uint8_t** rows, int* stride,
@@ -41,8 +41,7 @@ HBITMAP MakeBitmap32(const Picture& picture) {
   uint8_t* pixels = nullptr;
   int stride = 0;
   HBITMAP bitmap = MakeDibSection(width, height, 32, &pixels, &stride);
-  if (bitmap == nullptr)
-    return nullptr;
+  if (bitmap == nullptr) return nullptr;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       COLORREF c = picture[y][x];
@@ -62,8 +61,7 @@ HBITMAP MakeBitmap8(const Picture& picture, const std::vector<COLORREF>& palette
   uint8_t* pixels = nullptr;
   int stride = 0;
   HBITMAP bitmap = MakeDibSection(width, height, 8, &pixels, &stride, palette);
-  if (bitmap == nullptr)
-    return nullptr;
+  if (bitmap == nullptr) return nullptr;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       uint8_t index = 0;
@@ -96,16 +94,15 @@ BITMAPINFO TopDown32(int width, int height) {
 
 Picture ReadPicture(HBITMAP bitmap) {
   BITMAP bm = {};
-  if (bitmap == nullptr || ::GetObjectA(bitmap, sizeof(bm), &bm) == 0)
-    return {};
+  if (bitmap == nullptr || ::GetObjectA(bitmap, sizeof(bm), &bm) == 0) return {};
   const int width = bm.bmWidth, height = bm.bmHeight < 0 ? -bm.bmHeight : bm.bmHeight;
   BITMAPINFO info = TopDown32(width, height);
   std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
   HDC dc = ::GetDC(nullptr);
-  int lines = ::GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+  int lines =
+      ::GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
   ::ReleaseDC(nullptr, dc);
-  if (lines != height)
-    return {};
+  if (lines != height) return {};
   Picture picture = Filled(width, height, 0);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
@@ -121,7 +118,8 @@ void WritePicture(HBITMAP bitmap, const Picture& picture) {
   std::vector<uint32_t> pixels;
   for (const auto& row : picture)
     for (COLORREF c : row)
-      pixels.push_back((uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) | GetBValue(c));
+      pixels.push_back((uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) |
+                       GetBValue(c));
   BITMAPINFO info = TopDown32(width, height);
   HDC screen = ::GetDC(nullptr);
   ::SetDIBits(screen, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);

@@ -18,9 +18,9 @@ void RegisterTestClass(const std::string& className, WNDPROC proc) {
 TestWindow::TestWindow(const std::string& className, const std::string& title, int x, int y,
                        int width, int height, DWORD extraStyle, DWORD extendedStyle) {
   RegisterTestClass(className, Proc);
-  m_window = CreateWindowExA(extendedStyle, className.c_str(), title.c_str(),
-                             WS_POPUP | extraStyle, x, y, width, height, nullptr, nullptr,
-                             GetModuleHandleA(nullptr), this);
+  m_window =
+      CreateWindowExA(extendedStyle, className.c_str(), title.c_str(), WS_POPUP | extraStyle, x, y,
+                      width, height, nullptr, nullptr, GetModuleHandleA(nullptr), this);
   ShowWindow(m_window, (extraStyle & WS_MINIMIZE) ? SW_SHOWMINNOACTIVE : SW_SHOW);
   UpdateWindow(m_window);
   PumpTestMessages(20);

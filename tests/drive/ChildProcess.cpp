@@ -65,8 +65,8 @@ bool ChildProcess::Start(const std::string& exe, const std::vector<std::string>&
   }
   std::vector<char> line(command.begin(), command.end());
   line.push_back('\0');
-  BOOL ok = CreateProcessA(nullptr, line.data(), nullptr, nullptr, out != INVALID_HANDLE_VALUE,
-                           0, nullptr, nullptr, &si, &m_info);
+  BOOL ok = CreateProcessA(nullptr, line.data(), nullptr, nullptr, out != INVALID_HANDLE_VALUE, 0,
+                           nullptr, nullptr, &si, &m_info);
   if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
   return ok != FALSE;
 }

@@ -5,9 +5,7 @@
 
 #include "engine/GameState.h"
 
-int LogLine::Int(const std::string& key) const {
-  return std::atoi(Get(key).c_str());
-}
+int LogLine::Int(const std::string& key) const { return std::atoi(Get(key).c_str()); }
 
 bool LogLine::Pair(const std::string& key, int* x, int* y) const {
   std::string v = Get(key);
@@ -25,8 +23,10 @@ LogLine ParseLogLine(const std::string& text) {
   std::string token;
   while (in >> token) {
     size_t eq = token.find('=');
-    if (eq == std::string::npos) line.words.push_back(token);
-    else line.fields[token.substr(0, eq)] = token.substr(eq + 1);
+    if (eq == std::string::npos)
+      line.words.push_back(token);
+    else
+      line.fields[token.substr(0, eq)] = token.substr(eq + 1);
   }
   return line;
 }
@@ -126,12 +126,12 @@ Agreement CheckAgreement(const std::vector<LogLine>& driver, const std::vector<L
       }
       ++a.hit;
       std::string reason = l.Get("reason");
-      if (l.Get("result") == "played") ++a.movesPlayed;
+      if (l.Get("result") == "played")
+        ++a.movesPlayed;
       else if (reason == "game-over" || reason == "not-your-turn") {
         ++a.stale;
         a.staleNotes.push_back("hint move ignored: " + reason);
-      }
-      else {
+      } else {
         ++a.illegalMoves;
         a.problems.push_back("hint move refused: " + l.text);
       }
@@ -141,8 +141,7 @@ Agreement CheckAgreement(const std::vector<LogLine>& driver, const std::vector<L
         ++a.hit;
       } else if (screen != "gameover") {
         ++a.stale;  // the results screen came between the read and the click
-        a.staleNotes.push_back("game-over mark action on screen " + screen + ": " +
-                               l.Get("hit"));
+        a.staleNotes.push_back("game-over mark action on screen " + screen + ": " + l.Get("hit"));
       } else {
         a.problems.push_back("game-over mark click hit " + l.text);
       }

@@ -31,16 +31,16 @@ std::vector<LogLine> RefLines(const std::vector<LogLine>& log, const std::string
 std::vector<LogLine> DriverClicks(const std::vector<LogLine>& log);
 
 struct Agreement {
-  int clicksSent = 0;     // by the driver
-  int pressesSeen = 0;    // by the game
-  int arrived = 0;        // presses at the point the driver sent, in the same order
-  int hit = 0;            // presses on what the action aimed at (the hint's cell, the button)
-  int movesPlayed = 0;    // hint clicks the game took as a move
+  int clicksSent = 0;   // by the driver
+  int pressesSeen = 0;  // by the game
+  int arrived = 0;      // presses at the point the driver sent, in the same order
+  int hit = 0;          // presses on what the action aimed at (the hint's cell, the button)
+  int movesPlayed = 0;  // hint clicks the game took as a move
   // Clicks on what the driver aimed at that came too late: a hint move after the turn or
   // the game was over, a button after its pop-up or the results screen went away.
   int stale = 0;
   std::vector<std::string> staleNotes;
-  int illegalMoves = 0;   // hint clicks on a cell the game refused as illegal
+  int illegalMoves = 0;  // hint clicks on a cell the game refused as illegal
   std::vector<std::string> problems;
 };
 

@@ -39,9 +39,9 @@ bool HasEvent(const Lines& game, const std::string& event, const std::string& ke
 // driver ends, `until` holds for the game's log, or timeoutMs has passed. `during` runs at
 // every poll with the game's log so far; `ready` once with it before the driver starts.
 PlayRun Play(std::vector<std::string> gameArgs, std::vector<std::string> driveArgs, DWORD timeoutMs,
-         std::function<bool(const Lines&)> until = nullptr,
-         std::function<void(const Lines&)> during = nullptr,
-         std::function<void(const Lines&)> ready = nullptr) {
+             std::function<bool(const Lines&)> until = nullptr,
+             std::function<void(const Lines&)> during = nullptr,
+             std::function<void(const Lines&)> ready = nullptr) {
   PlayRun run;
   const std::string gameLog = TempFile("ref");
   const std::string driveOut = TempFile("drv");
@@ -106,10 +106,10 @@ void ExpectAgreement(const PlayRun& run, const Agreement& a) {
 
 TEST(DriveRefGame, PlaysWholeGamesClickingTheEnginesHint) {
   // Yellow: the engine waits while the opponent moves, so every hint click is a move.
-  PlayRun run = Play({"--side", "yellow", "--moves", "8", "--delay", "150", "--gameover-ms", "600",
-                  "--seed", "5"},
-                 {"--speed", "1", "--games", "0"}, 90000,
-                 [](const Lines& g) { return HasEvent(g, "over") && HasEvent(g, "start", "game", "3"); });
+  PlayRun run = Play(
+      {"--side", "yellow", "--moves", "8", "--delay", "150", "--gameover-ms", "600", "--seed", "5"},
+      {"--speed", "1", "--games", "0"}, 90000,
+      [](const Lines& g) { return HasEvent(g, "over") && HasEvent(g, "start", "game", "3"); });
   Agreement a = CheckAgreement(run.driver, run.game);
   ExpectAgreement(run, a);
   EXPECT_EQ(RefLines(run.game, "game", "over").size() >= 2, true) << Dump(run);
@@ -143,7 +143,7 @@ TEST(DriveRefGame, AnswersEachPopUpWithItsButton) {
     std::vector<std::string> driveArgs = c.driveArgs;
     driveArgs.insert(driveArgs.end(), {"--speed", "1", "--games", "0"});
     PlayRun run = Play(c.gameArgs, driveArgs, 40000,
-                   [](const Lines& g) { return HasEvent(g, "start", "game", "2"); });
+                       [](const Lines& g) { return HasEvent(g, "start", "game", "2"); });
     EXPECT_TRUE(HasEvent(run.game, "start", "game", "2")) << c.what << "\n" << Dump(run);
     EXPECT_EQ(PressedButtons(run.game), c.buttons) << c.what;
     ExpectAgreement(run, CheckAgreement(run.driver, run.game));
@@ -152,20 +152,18 @@ TEST(DriveRefGame, AnswersEachPopUpWithItsButton) {
 
 TEST(DriveRefGame, LeavesTheWaitingPopUpAloneWhenToldToWait) {
   PlayRun run = Play({"--screen", "waiting"}, {"--speed", "1", "--missing", "wait"}, 6000);
-  for (const LogLine& p : RefLines(run.game, "press"))
-    EXPECT_NE(p.Get("win"), "waiting") << p.text;
+  for (const LogLine& p : RefLines(run.game, "press")) EXPECT_NE(p.Get("win"), "waiting") << p.text;
   EXPECT_FALSE(HasEvent(run.game, "start", "game", "2")) << Dump(run);
 }
 
 TEST(DriveRefGame, StopsAtTheEndOfTheFirstGameWithPlayAgainOff) {
   PlayRun run = Play({"--moves", "4", "--delay", "150", "--gameover-ms", "600"},
-                 {"--speed", "1", "--play-again", "off"}, 40000);
+                     {"--speed", "1", "--play-again", "off"}, 40000);
   EXPECT_TRUE(run.driverEnded) << Dump(run);
   EXPECT_EQ(run.driverExit, 0u);
   EXPECT_EQ(run.driverStop(), "end-of-game") << Dump(run);
   EXPECT_TRUE(HasEvent(run.game, "over"));
-  for (const std::string& b : PressedButtons(run.game))
-    EXPECT_NE(b, "results-play-again");
+  for (const std::string& b : PressedButtons(run.game)) EXPECT_NE(b, "results-play-again");
   EXPECT_FALSE(HasEvent(run.game, "start", "game", "2"));
   ExpectAgreement(run, CheckAgreement(run.driver, run.game));
 }
@@ -173,15 +171,15 @@ TEST(DriveRefGame, StopsAtTheEndOfTheFirstGameWithPlayAgainOff) {
 TEST(DriveRefGame, StopsWhenTheUserHoldsThePrimaryButton) {
   DWORD heldAt = 0;
   PlayRun run = Play({"--moves", "60", "--delay", "150"}, {"--speed", "1"}, 20000, nullptr,
-                 [&heldAt](const Lines& g) {
-                   if (heldAt || RefLines(g, "press").empty()) return;
-                   SetCursorPos(1200, 1000);  // off the game window
-                   INPUT in = {};
-                   in.type = INPUT_MOUSE;
-                   in.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-                   SendInput(1, &in, sizeof(in));
-                   heldAt = GetTickCount();
-                 });
+                     [&heldAt](const Lines& g) {
+                       if (heldAt || RefLines(g, "press").empty()) return;
+                       SetCursorPos(1200, 1000);  // off the game window
+                       INPUT in = {};
+                       in.type = INPUT_MOUSE;
+                       in.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+                       SendInput(1, &in, sizeof(in));
+                       heldAt = GetTickCount();
+                     });
   INPUT up = {};
   up.type = INPUT_MOUSE;
   up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
@@ -219,27 +217,26 @@ TEST(DriveRefGame, PressesNothingIntoAWindowOverTheBoard) {
   g_coverPresses = 0;
   HWND cover = nullptr;
   int anchorX = 0, anchorY = 0;
-  PlayRun run = Play({"--board", boardFile}, {"--speed", "1"}, 9000, nullptr, nullptr,
-                     [&](const Lines& game) {
-                       HWND main = nullptr;
-                       for (const LogLine& l : RefLines(game, "game", "ready"))
-                         main = reinterpret_cast<HWND>(
-                             static_cast<uintptr_t>(strtoull(l.Get("hwnd").c_str(), nullptr, 16)));
-                       for (const LogLine& l : RefLines(game, "game", "screen")) {
-                         anchorX = l.Int("ax");
-                         anchorY = l.Int("ay");
-                       }
-                       RECT r = {0, 0, 0, 0};
-                       GetWindowRect(main, &r);
-                       // Row 9 of the board, clear of the anchor patch left of it.
-                       cover = CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE, wc.lpszClassName,
-                                               "", WS_POPUP, r.left + anchorX + 22,
-                                               r.top + anchorY - 33, 320, 32, nullptr, nullptr,
-                                               wc.hInstance, nullptr);
-                       ShowWindow(cover, SW_SHOWNOACTIVATE);
-                       SetForegroundWindow(main);
-                       WaitWithMessages(100);
-                     });
+  PlayRun run = Play(
+      {"--board", boardFile}, {"--speed", "1"}, 9000, nullptr, nullptr, [&](const Lines& game) {
+        HWND main = nullptr;
+        for (const LogLine& l : RefLines(game, "game", "ready"))
+          main = reinterpret_cast<HWND>(
+              static_cast<uintptr_t>(strtoull(l.Get("hwnd").c_str(), nullptr, 16)));
+        for (const LogLine& l : RefLines(game, "game", "screen")) {
+          anchorX = l.Int("ax");
+          anchorY = l.Int("ay");
+        }
+        RECT r = {0, 0, 0, 0};
+        GetWindowRect(main, &r);
+        // Row 9 of the board, clear of the anchor patch left of it.
+        cover = CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE, wc.lpszClassName, "", WS_POPUP,
+                                r.left + anchorX + 22, r.top + anchorY - 33, 320, 32, nullptr,
+                                nullptr, wc.hInstance, nullptr);
+        ShowWindow(cover, SW_SHOWNOACTIVATE);
+        SetForegroundWindow(main);
+        WaitWithMessages(100);
+      });
   ASSERT_NE(cover, nullptr);
   DestroyWindow(cover);
   DeleteFileA(boardFile.c_str());
@@ -298,10 +295,10 @@ TEST(DriveRefGameSoak, PlaysManyGamesWithoutAMissedClickOrALeak) {
   const char* sideEnv = getenv("GLIMMOX_SOAK_SIDE");
   const std::string side = sideEnv ? sideEnv : "green";
   const std::string next = std::to_string(games + 1);
-  PlayRun run = Play({"--side", side, "--moves", "12", "--delay", "200", "--gameover-ms", "800",
-                      "--seed", "11"},
-                     {"--speed", "1", "--games", "0"}, static_cast<DWORD>(games) * 20000u,
-                     [&next](const Lines& g) { return HasEvent(g, "start", "game", next); });
+  PlayRun run = Play(
+      {"--side", side, "--moves", "12", "--delay", "200", "--gameover-ms", "800", "--seed", "11"},
+      {"--speed", "1", "--games", "0"}, static_cast<DWORD>(games) * 20000u,
+      [&next](const Lines& g) { return HasEvent(g, "start", "game", next); });
   Agreement a = CheckAgreement(run.driver, run.game);
   const size_t over = RefLines(run.game, "game", "over").size();
   // A stall: the game's log stands still for long while the driver plays.
@@ -313,13 +310,15 @@ TEST(DriveRefGameSoak, PlaysManyGamesWithoutAMissedClickOrALeak) {
   }
   std::vector<unsigned> live;
   for (const LogLine& l : run.driver)
-    if (!l.words.empty() && l.words[0] == "gdi") live.push_back(static_cast<unsigned>(l.Int("live")));
+    if (!l.words.empty() && l.words[0] == "gdi")
+      live.push_back(static_cast<unsigned>(l.Int("live")));
   std::string liveText;
   for (unsigned v : live) liveText += std::to_string(v) + " ";
-  printf("soak side=%s games-over=%zu clicks-sent=%d presses=%d arrived=%d on-target=%d "
-         "moves-played=%d stale=%d illegal=%d problems=%zu longest-quiet-ms=%ld gdi-live=[%s]\n",
-         side.c_str(), over, a.clicksSent, a.pressesSeen, a.arrived, a.hit, a.movesPlayed, a.stale,
-         a.illegalMoves, a.problems.size(), longestQuiet, liveText.c_str());
+  printf(
+      "soak side=%s games-over=%zu clicks-sent=%d presses=%d arrived=%d on-target=%d "
+      "moves-played=%d stale=%d illegal=%d problems=%zu longest-quiet-ms=%ld gdi-live=[%s]\n",
+      side.c_str(), over, a.clicksSent, a.pressesSeen, a.arrived, a.hit, a.movesPlayed, a.stale,
+      a.illegalMoves, a.problems.size(), longestQuiet, liveText.c_str());
   for (const std::string& note : a.staleNotes) printf("  stale: %s\n", note.c_str());
   EXPECT_FALSE(run.driverEnded) << "the driver ended by itself\n" << Dump(run);
   EXPECT_GE(over, static_cast<size_t>(games));

@@ -162,22 +162,53 @@ TEST_F(PlayActionsTest, StopsWhereTheRulesSay) {
   const Case cases[] = {
       {"plain list", true, true, false, true, {kYes, kStart, kNo}, {kYes, kStart, kNo}},
       {"auto-play off", false, true, false, true, {kYes, kStart}, {}},
-      {"play again off stops at Play Again", true, false, false, true, {kYes, kPlayAgain, kStart},
+      {"play again off stops at Play Again",
+       true,
+       false,
+       false,
+       true,
+       {kYes, kPlayAgain, kStart},
        {kYes}},
       {"play again off stops at the results", true, false, false, true, {kResults}, {}},
-      {"play-hint run clicks Play Again and the results", true, false, true, true,
-       {kPlayAgain, kResults}, {kPlayAgain, kResults}},
-      {"not in front: pop-up buttons", true, true, false, false, {kNo, kPlayAgain, kYes, kStart},
+      {"play-hint run clicks Play Again and the results",
+       true,
+       false,
+       true,
+       true,
+       {kPlayAgain, kResults},
+       {kPlayAgain, kResults}},
+      {"not in front: pop-up buttons",
+       true,
+       true,
+       false,
+       false,
+       {kNo, kPlayAgain, kYes, kStart},
        {kNo, kPlayAgain, kYes, kStart}},
-      {"not in front: the game-over mark ends the list", true, true, false, false,
-       {kGameOver, kYes}, {}},
+      {"not in front: the game-over mark ends the list",
+       true,
+       true,
+       false,
+       false,
+       {kGameOver, kYes},
+       {}},
       {"not in front: the results end the list", true, true, false, false, {kResults, kYes}, {}},
       {"not in front: the hint ends the list", true, true, false, false, {kHint, kYes}, {}},
-      {"codes outside 0..11 and empty boxes click nothing", true, true, false, true,
-       {-1, kFlagCount, kUnplaced, kYes, 1000, kHint}, {kYes}},
+      {"codes outside 0..11 and empty boxes click nothing",
+       true,
+       true,
+       false,
+       true,
+       {-1, kFlagCount, kUnplaced, kYes, 1000, kHint},
+       {kYes}},
       {"empty list", true, true, false, true, {}, {}},
-      {"a covered box is not clicked, the list goes on", true, true, false, true,
-       {kYes, kPlayAgain}, {kPlayAgain}, kYes},
+      {"a covered box is not clicked, the list goes on",
+       true,
+       true,
+       false,
+       true,
+       {kYes, kPlayAgain},
+       {kPlayAgain},
+       kYes},
   };
   for (const Case& c : cases) {
     g_autoPlay = c.autoPlay;
@@ -185,7 +216,8 @@ TEST_F(PlayActionsTest, StopsWhereTheRulesSay) {
     g_playHintOnce = c.hintOnce;
     std::unique_ptr<TestWindow> other;
     if (!c.foreground) {
-      other = std::make_unique<TestWindow>("PlayActionsRecorder", "other", 900, 700, 100, 100, 0, 0);
+      other =
+          std::make_unique<TestWindow>("PlayActionsRecorder", "other", 900, 700, 100, 100, 0, 0);
       Record(*other);
       SetForegroundWindow(other->hwnd());
       WaitWithMessages(50);
@@ -195,10 +227,10 @@ TEST_F(PlayActionsTest, StopsWhereTheRulesSay) {
     if (c.covered >= 0) {
       // Over the whole box, above the topmost game window, without taking the foreground.
       const RECT& box = screen.Region(c.covered);
-      cover = CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE, "PlayActionsRecorder", "",
-                              WS_POPUP, kWindowX + box.left, kWindowY + box.top,
-                              box.right - box.left, box.bottom - box.top, nullptr, nullptr,
-                              GetModuleHandleA(nullptr), nullptr);
+      cover = CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE, "PlayActionsRecorder", "", WS_POPUP,
+                              kWindowX + box.left, kWindowY + box.top, box.right - box.left,
+                              box.bottom - box.top, nullptr, nullptr, GetModuleHandleA(nullptr),
+                              nullptr);
       ShowWindow(cover, SW_SHOWNOACTIVATE);
       SetForegroundWindow(window);
       WaitWithMessages(50);

@@ -80,13 +80,19 @@ TEST(GlimmoxRead, PrintsOnlyTheNumbersTheScreenShows) {
     std::vector<std::string> values;  // of `numbers`; "" where the line is not printed
   };
   const Case cases[] = {
-      {"board", {"--count", "5", "--yellow-score", "12", "--green-score", "34"},
-       "Glimmox - Vorlo Games", {"5", "12", "34", "", ""}},
-      {"results", {"--screen", "results", "--tokens", "12", "--score", "345"},
-       "Glimmox - Vorlo Games", {"none", "none", "none", "12", "345"}},
+      {"board",
+       {"--count", "5", "--yellow-score", "12", "--green-score", "34"},
+       "Glimmox - Vorlo Games",
+       {"5", "12", "34", "", ""}},
+      {"results",
+       {"--screen", "results", "--tokens", "12", "--score", "345"},
+       "Glimmox - Vorlo Games",
+       {"none", "none", "none", "12", "345"}},
       // The reader answers the pop-up: nothing of the results panel beside it is read.
-      {"play again pop-up", {"--screen", "play-again", "--tokens", "12", "--score", "345"},
-       "Play Again?", {"none", "none", "none", "none", "none"}},
+      {"play again pop-up",
+       {"--screen", "play-again", "--tokens", "12", "--score", "345"},
+       "Play Again?",
+       {"none", "none", "none", "none", "none"}},
   };
   for (const Case& c : cases) {
     const std::string gameLog = TempFile("ref");
@@ -111,7 +117,8 @@ TEST(GlimmoxRead, PrintsOnlyTheNumbersTheScreenShows) {
     for (size_t i = 0; i < numbers.size(); ++i) {
       auto it = items.find(numbers[i]);
       EXPECT_EQ(it == items.end() ? "" : it->second, c.values[i])
-          << c.what << ": " << numbers[i] << "\n" << run.output;
+          << c.what << ": " << numbers[i] << "\n"
+          << run.output;
     }
   }
 }

@@ -27,9 +27,7 @@ constexpr UINT_PTR kWatchdogTimer = 999;
 constexpr int kTimedOut = 4242;
 
 Calls g_freeFunctionCalls;
-void FreeFunctionCommand() {
-  g_freeFunctionCalls.push_back("free");
-}
+void FreeFunctionCommand() { g_freeFunctionCalls.push_back("free"); }
 
 // Its map takes WM_USER+2 and WM_USER+3.
 class BaseButton : public CButton {
@@ -49,8 +47,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(BaseButton, CButton)
-  ON_MESSAGE(WM_USER + 2, &BaseButton::OnBaseOnly)
-  ON_MESSAGE(WM_USER + 3, &BaseButton::OnBoth)
+ON_MESSAGE(WM_USER + 2, &BaseButton::OnBaseOnly)
+ON_MESSAGE(WM_USER + 3, &BaseButton::OnBoth)
 END_MESSAGE_MAP()
 
 // The owner-drawn button of the template. Its own map takes WM_USER+1,
@@ -71,11 +69,9 @@ public:
     ::DeleteObject(red);
   }
   BOOL PreTranslateMessage(MSG* msg) override {
-    if (tip.GetSafeHwnd() == nullptr && tip.Create(this))
-      tip.Activate(FALSE);
+    if (tip.GetSafeHwnd() == nullptr && tip.Create(this)) tip.Activate(FALSE);
     tip.RelayEvent(msg);
-    if (msg->message == WM_MOUSEMOVE)
-      ++mouseMoves;
+    if (msg->message == WM_MOUSEMOVE) ++mouseMoves;
     return BaseButton::PreTranslateMessage(msg);
   }
 
@@ -96,9 +92,9 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(DrawnButton, BaseButton)
-  ON_MESSAGE(WM_USER + 1, &DrawnButton::OnOwn)
-  ON_MESSAGE(WM_USER + 3, &DrawnButton::OnBoth)
-  ON_MESSAGE(WM_SETTEXT, &DrawnButton::OnSetText)
+ON_MESSAGE(WM_USER + 1, &DrawnButton::OnOwn)
+ON_MESSAGE(WM_USER + 3, &DrawnButton::OnBoth)
+ON_MESSAGE(WM_SETTEXT, &DrawnButton::OnSetText)
 END_MESSAGE_MAP()
 
 // The template's dialog; a test scripts it through the hooks.
@@ -128,11 +124,11 @@ protected:
     DDX_Text(dx, IDC_TEST_EDIT, m_text);
   }
   BOOL OnInitDialog() override {
-    comboEntriesBeforeInit = int(::SendDlgItemMessageA(GetSafeHwnd(), IDC_TEST_COMBO, CB_GETCOUNT, 0, 0));
+    comboEntriesBeforeInit =
+        int(::SendDlgItemMessageA(GetSafeHwnd(), IDC_TEST_COMBO, CB_GETCOUNT, 0, 0));
     CDialog::OnInitDialog();
     SetTimer(kWatchdogTimer, 5000);
-    if (onInit)
-      onInit(*this);
+    if (onInit) onInit(*this);
     return TRUE;
   }
   void OnTimer(UINT_PTR id) {
@@ -156,21 +152,22 @@ protected:
     return 7;
   }
   HBRUSH OnCtlColor(CDC*, CWnd* control, UINT kind) {
-    calls.push_back("colour " + std::to_string(kind) + " " + std::to_string(control->GetDlgCtrlID()));
+    calls.push_back("colour " + std::to_string(kind) + " " +
+                    std::to_string(control->GetDlgCtrlID()));
     return static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH));
   }
   DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(TestDialog, CDialog)
-  ON_WM_TIMER()
-  ON_WM_CLOSE()
-  ON_WM_CTLCOLOR()
-  ON_BN_CLICKED(IDC_TEST_DRAWN, &TestDialog::OnClickedDrawn)
-  ON_COMMAND(kMenuCommand, &TestDialog::OnMenuCommand)
-  ON_COMMAND_CALL(kMenuCommand + 2, FreeFunctionCommand)
-  ON_MESSAGE(kUserMessage, &TestDialog::OnUser)
-  ON_REGISTERED_MESSAGE(kRegisteredMessage, &TestDialog::OnRegistered)
+ON_WM_TIMER()
+ON_WM_CLOSE()
+ON_WM_CTLCOLOR()
+ON_BN_CLICKED(IDC_TEST_DRAWN, &TestDialog::OnClickedDrawn)
+ON_COMMAND(kMenuCommand, &TestDialog::OnMenuCommand)
+ON_COMMAND_CALL(kMenuCommand + 2, FreeFunctionCommand)
+ON_MESSAGE(kUserMessage, &TestDialog::OnUser)
+ON_REGISTERED_MESSAGE(kRegisteredMessage, &TestDialog::OnRegistered)
 END_MESSAGE_MAP()
 
 class TestApp : public CWinApp {
@@ -178,8 +175,7 @@ public:
   BOOL result = FALSE;
   std::function<void()> init;
   BOOL InitInstance() override {
-    if (init)
-      init();
+    if (init) init();
     return result;
   }
 };
@@ -202,9 +198,11 @@ TEST(CDialog, ModalRunEndsByItsCommandsAndExchangesData) {
       {"OK", [](TestDialog& d) { d.PostMessage(WM_COMMAND, IDOK); }, IDOK, 0, "typed"},
       {"Cancel", [](TestDialog& d) { d.PostMessage(WM_COMMAND, IDCANCEL); }, IDCANCEL, 1, "start"},
       {"close box", [](TestDialog& d) { d.PostMessage(WM_CLOSE); }, IDCANCEL, 1, "start"},
-      {"Esc key", [](TestDialog& d) { d.GetDlgItem(IDC_TEST_EDIT)->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1); },
+      {"Esc key",
+       [](TestDialog& d) { d.GetDlgItem(IDC_TEST_EDIT)->PostMessage(WM_KEYDOWN, VK_ESCAPE, 1); },
        IDCANCEL, 1, "start"},
-      {"Enter key", [](TestDialog& d) { d.GetDlgItem(IDC_TEST_EDIT)->PostMessage(WM_KEYDOWN, VK_RETURN, 1); },
+      {"Enter key",
+       [](TestDialog& d) { d.GetDlgItem(IDC_TEST_EDIT)->PostMessage(WM_KEYDOWN, VK_RETURN, 1); },
        IDOK, 0, "typed"},
   };
   for (const Case& c : cases) {
@@ -280,14 +278,34 @@ TEST(MessageMap, EachMessageReachesItsHandler) {
   const Case cases[] = {
       {"user message", dlg, kUserMessage, 3, 4, 304, {"user"}, {}},
       {"registered message", dlg, kRegisteredMessage, 0, 0, 7, {"registered"}, {}},
-      {"button click", dlg, WM_COMMAND, MAKEWPARAM(IDC_TEST_DRAWN, BN_CLICKED), LPARAM(drawn), 0, {"clicked"}, {}},
-      {"other notification", dlg, WM_COMMAND, MAKEWPARAM(IDC_TEST_DRAWN, BN_SETFOCUS), LPARAM(drawn), 0, {}, {}},
+      {"button click",
+       dlg,
+       WM_COMMAND,
+       MAKEWPARAM(IDC_TEST_DRAWN, BN_CLICKED),
+       LPARAM(drawn),
+       0,
+       {"clicked"},
+       {}},
+      {"other notification",
+       dlg,
+       WM_COMMAND,
+       MAKEWPARAM(IDC_TEST_DRAWN, BN_SETFOCUS),
+       LPARAM(drawn),
+       0,
+       {},
+       {}},
       {"menu command", dlg, WM_COMMAND, MAKEWPARAM(kMenuCommand, 0), 0, 0, {"command"}, {}},
       {"accelerator command", dlg, WM_COMMAND, MAKEWPARAM(kMenuCommand, 1), 0, 0, {"command"}, {}},
       {"unknown command", dlg, WM_COMMAND, MAKEWPARAM(kMenuCommand + 1, 0), 0, 0, {}, {}},
       {"free function command", dlg, WM_COMMAND, MAKEWPARAM(kMenuCommand + 2, 0), 0, 0, {}, {}},
-      {"colour of a static", dlg, WM_CTLCOLORSTATIC, WPARAM(labelDc), LPARAM(label), gray,
-       {"colour " + std::to_string(CTLCOLOR_STATIC) + " " + std::to_string(IDC_TEST_LABEL)}, {}},
+      {"colour of a static",
+       dlg,
+       WM_CTLCOLORSTATIC,
+       WPARAM(labelDc),
+       LPARAM(label),
+       gray,
+       {"colour " + std::to_string(CTLCOLOR_STATIC) + " " + std::to_string(IDC_TEST_LABEL)},
+       {}},
       {"own entry", drawn, WM_USER + 1, 2, 5, 7, {}, {"own"}},
       {"base entry", drawn, WM_USER + 2, 0, 0, 2, {}, {"base only"}},
       {"derived before base", drawn, WM_USER + 3, 0, 0, 4, {}, {"own both"}},
@@ -378,14 +396,14 @@ TEST(CWnd, TemporaryObjectsLastWhileAHandlerRuns) {
     nested.onInit = [](TestDialog& n) { n.SetTimer(1, 30); };
     nested.onTimer = [](TestDialog& n, UINT_PTR) { n.EndDialog(IDOK); };
     nested.DoModal();  // its loop waits for the timer, idle
-    sameDuringNestedLoop = d.GetDlgItem(IDC_TEST_EDIT) == edit && edit->GetSafeHwnd() == ::GetDlgItem(d, IDC_TEST_EDIT);
+    sameDuringNestedLoop = d.GetDlgItem(IDC_TEST_EDIT) == edit &&
+                           edit->GetSafeHwnd() == ::GetDlgItem(d, IDC_TEST_EDIT);
     countAfterNestedLoop = CWnd::TemporaryObjectCount();
     d.SetTimer(2, 30);
     return LRESULT(0);
   };
   dialog.onTimer = [&](TestDialog& d, UINT_PTR id) {
-    if (id != 2)
-      return;
+    if (id != 2) return;
     countWhenIdle = CWnd::TemporaryObjectCount();
     d.EndDialog(IDOK);
   };
@@ -438,8 +456,7 @@ int g_fileDialogTicks = 0;
 BOOL CALLBACK FindVisibleDialog(HWND hwnd, LPARAM out) {
   char name[16] = {};
   ::GetClassNameA(hwnd, name, sizeof name);
-  if (std::string(name) != "#32770" || !::IsWindowVisible(hwnd))
-    return TRUE;
+  if (std::string(name) != "#32770" || !::IsWindowVisible(hwnd)) return TRUE;
   *reinterpret_cast<HWND*>(out) = hwnd;
   return FALSE;
 }
@@ -447,15 +464,13 @@ BOOL CALLBACK FindVisibleDialog(HWND hwnd, LPARAM out) {
 void CALLBACK AnswerFileDialog(HWND, UINT, UINT_PTR, DWORD) {
   HWND found = nullptr;
   ::EnumThreadWindows(::GetCurrentThreadId(), &FindVisibleDialog, reinterpret_cast<LPARAM>(&found));
-  if (found == nullptr)
-    return;
+  if (found == nullptr) return;
   if (++g_fileDialogTicks > 20) {
     ::PostMessageA(found, WM_COMMAND, IDCANCEL, 0);
     return;
   }
   HWND nameBox = ::GetDlgItem(found, 0x47C);  // the file name box of the Explorer-style dialog
-  if (nameBox == nullptr)
-    return;
+  if (nameBox == nullptr) return;
   ::SetWindowTextA(nameBox, g_typedName);
   ::PostMessageA(found, WM_COMMAND, IDOK, 0);
 }
@@ -464,8 +479,7 @@ TEST(CFileDialog, OpenDialogGivesTheChosenPathWithTheDefaultExtension) {
   char folder[MAX_PATH] = {};
   ::GetTempPathA(MAX_PATH, folder);
   CString typed(folder);
-  if (typed.Right(1) != "\\")
-    typed += '\\';
+  if (typed.Right(1) != "\\") typed += '\\';
   CString expected = typed + "framework-test-bell.wav";
   g_typedName = typed + "framework-test-bell";
   // An existing file: the dialog then adds the default extension on every platform.
@@ -474,7 +488,8 @@ TEST(CFileDialog, OpenDialogGivesTheChosenPathWithTheDefaultExtension) {
   ::CloseHandle(file);
   g_fileDialogTicks = 0;
 
-  CFileDialog dialog(TRUE, "wav", "*.wav", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr, nullptr, 0, TRUE);
+  CFileDialog dialog(TRUE, "wav", "*.wav", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr, nullptr,
+                     0, TRUE);
   EXPECT_TRUE(dialog.GetPathName().IsEmpty());
   UINT_PTR timer = ::SetTimer(nullptr, 0, 200, &AnswerFileDialog);
   INT_PTR result = dialog.DoModal();

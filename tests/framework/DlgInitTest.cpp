@@ -15,8 +15,7 @@ std::string Record(WORD id, WORD message, const std::string& data) {
   r += char(message & 0xFF);
   r += char(message >> 8);
   DWORD length = DWORD(data.size());
-  for (int i = 0; i < 4; ++i)
-    r += char((length >> (8 * i)) & 0xFF);
+  for (int i = 0; i < 4; ++i) r += char((length >> (8 * i)) & 0xFF);
   return r + data;
 }
 
@@ -40,7 +39,9 @@ TEST(DlgInit, ParsesRecordsAndStopsSafelyAtFaults) {
       {"data without its zero", Record(7, 0x0403, "xy") + kEnd, true, {"xy"}},
       {"data past its zero", Record(7, 0x0403, std::string("a\0b", 3)) + kEnd, true, {"a"}},
       {"empty data", Record(7, 0x0403, "") + kEnd, true, {""}},
-      {"odd length keeps the next record", Record(7, 0x0401, std::string("abc\0", 4)) + one + kEnd, true,
+      {"odd length keeps the next record",
+       Record(7, 0x0401, std::string("abc\0", 4)) + one + kEnd,
+       true,
        {"abc", "1 hour"}},
       {"empty", std::string(), false, {}},
   };
@@ -48,8 +49,7 @@ TEST(DlgInit, ParsesRecordsAndStopsSafelyAtFaults) {
     std::vector<DlgInitRecord> records;
     EXPECT_EQ(ParseDlgInit(c.bytes.data(), c.bytes.size(), &records), c.whole) << c.name;
     std::vector<std::string> texts;
-    for (const DlgInitRecord& r : records)
-      texts.push_back(r.text);
+    for (const DlgInitRecord& r : records) texts.push_back(r.text);
     EXPECT_EQ(texts, c.texts) << c.name;
   }
   std::vector<DlgInitRecord> records;

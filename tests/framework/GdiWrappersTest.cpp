@@ -11,9 +11,7 @@
 
 namespace {
 
-bool IsLive(HGDIOBJ object) {
-  return ::GetObjectType(object) != 0;
-}
+bool IsLive(HGDIOBJ object) { return ::GetObjectType(object) != 0; }
 
 TEST(CGdiObject, OwnsItsHandleUntilDetached) {
   HGDIOBJ kept = nullptr;
@@ -124,7 +122,8 @@ TEST(GdiObjects, HeldHandleIsNeverDropped) {
   EXPECT_FALSE(bitmap.CreateCompatibleBitmap(&screen, 2, 2));
   EXPECT_FALSE(bitmap.Attach(other));
   EXPECT_FALSE(font.CreateFontIndirect(&logFont));
-  EXPECT_FALSE(font.CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial"));
+  EXPECT_FALSE(
+      font.CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial"));
   EXPECT_FALSE(dc.CreateCompatibleDC(&screen));
   EXPECT_FALSE(dc.Attach(screen));
   const GdiCounts after = GetGdiCounts();

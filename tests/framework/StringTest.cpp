@@ -32,17 +32,40 @@ TEST(CString, Operations) {
       {"counted text", [] { return CString("abcdef", 3); }, "abc"},
       {"repeated char", [] { return CString('.', 4); }, "...."},
       {"append string, text, char",
-       [] { return Edited("ab", [](CString& s) { s += CString("cd"); s += "ef"; s += 'g'; }); }, "abcdefg"},
-      {"append to itself", [] { return Edited("ab", [](CString& s) { s += s; s += s; }); }, "abababab"},
+       [] {
+         return Edited("ab", [](CString& s) {
+           s += CString("cd");
+           s += "ef";
+           s += 'g';
+         });
+       },
+       "abcdefg"},
+      {"append to itself",
+       [] {
+         return Edited("ab", [](CString& s) {
+           s += s;
+           s += s;
+         });
+       },
+       "abababab"},
       {"concatenations", [] { return CString("a") + "b" + CString("c") + 'd'; }, "abcd"},
       {"text plus string", [] { return "x" + CString("y"); }, "xy"},
       {"char plus string", [] { return 'x' + CString("y"); }, "xy"},
       {"twelve dots one by one",
-       [] { return Edited("", [](CString& s) { for (int i = 0; i < 12; ++i) s += '.'; }); }, "............"},
+       [] {
+         return Edited("", [](CString& s) {
+           for (int i = 0; i < 12; ++i) s += '.';
+         });
+       },
+       "............"},
       {"format", [] { return Formatted("Games: %d", 42); }, "Games: 42"},
-      {"format with padding", [] { return Formatted("Play Speed        %d  ", 7); }, "Play Speed        7  "},
+      {"format with padding", [] { return Formatted("Play Speed        %d  ", 7); },
+       "Play Speed        7  "},
       {"format using itself",
-       [] { return Edited("abc", [](CString& s) { s.Format("[%s|%s]", s.GetString(), s.GetString()); }); },
+       [] {
+         return Edited("abc",
+                       [](CString& s) { s.Format("[%s|%s]", s.GetString(), s.GetString()); });
+       },
        "[abc|abc]"},
       {"format longer than any small buffer",
        [] { return Edited("", [](CString& s) { s.Format("%0300d", 5); }).Right(3); }, "005"},
@@ -61,12 +84,14 @@ TEST(CString, Operations) {
       {"trim left", [] { return Edited("  a ", [](CString& s) { s.TrimLeft(); }); }, "a "},
       {"trim right", [] { return Edited("  a ", [](CString& s) { s.TrimRight(); }); }, "  a"},
       {"trim all space", [] { return Edited(" \t ", [](CString& s) { s.Trim(); }); }, ""},
-      {"replace chars", [] { return Edited("E:/Games/Tool", [](CString& s) { s.Replace('/', '\\'); }); },
+      {"replace chars",
+       [] { return Edited("E:/Games/Tool", [](CString& s) { s.Replace('/', '\\'); }); },
        "E:\\Games\\Tool"},
-      {"replace text", [] { return Edited("a\\\\b\\\\\\c", [](CString& s) { s.Replace("\\\\", "\\"); }); },
+      {"replace text",
+       [] { return Edited("a\\\\b\\\\\\c", [](CString& s) { s.Replace("\\\\", "\\"); }); },
        "a\\b\\\\c"},
-      {"replace with longer text", [] { return Edited("a.b.", [](CString& s) { s.Replace(".", "--"); }); },
-       "a--b--"},
+      {"replace with longer text",
+       [] { return Edited("a.b.", [](CString& s) { s.Replace(".", "--"); }); }, "a--b--"},
       {"empty", [] { return Edited("abc", [](CString& s) { s.Empty(); }); }, ""},
       {"set a char", [] { return Edited("abc", [](CString& s) { s.SetAt(1, 'X'); }); }, "aXc"},
       {"assign a char", [] { return Edited("abc", [](CString& s) { s = 'z'; }); }, "z"},
@@ -99,8 +124,8 @@ TEST(CString, SearchesAndComparisons) {
     int compareNoCase;
   };
   const Order orders[] = {
-      {"abc", "abc", 0, 0}, {"abc", "ABC", 1, 0}, {"abc", "abd", -1, -1},
-      {"ab", "abc", -1, -1}, {"", "", 0, 0},      {"Play Again?", "play again?", -1, 0},
+      {"abc", "abc", 0, 0},  {"abc", "ABC", 1, 0}, {"abc", "abd", -1, -1},
+      {"ab", "abc", -1, -1}, {"", "", 0, 0},       {"Play Again?", "play again?", -1, 0},
   };
   auto sign = [](int v) { return (v > 0) - (v < 0); };
   for (const Order& o : orders) {
@@ -112,7 +137,7 @@ TEST(CString, SearchesAndComparisons) {
     EXPECT_EQ(a != o.b, o.compare != 0);
     EXPECT_EQ(o.a == b, o.compare == 0);
     EXPECT_EQ(a < b, o.compare < 0);
-    EXPECT_EQ(b < a, o.compare > 0);
+    EXPECT_EQ(b<a, o.compare> 0);
   }
   EXPECT_TRUE(CString().IsEmpty());
   EXPECT_EQ(CString("xyz")[1], 'y');
@@ -139,12 +164,31 @@ TEST(CString, CopiesShareTheTextUntilOneChanges) {
   EXPECT_EQ(a.GetString(), c.GetString());
 
   const std::function<void(CString&)> changes[] = {
-      [](CString& s) { s.SetAt(0, 'S'); },       [](CString& s) { s += "!"; },
-      [](CString& s) { s.MakeUpper(); },         [](CString& s) { s.Replace('t', 'T'); },
-      [](CString& s) { s.Replace("text", "x"); }, [](CString& s) { s.Trim(); s.TrimLeft(); s.Empty(); },
-      [](CString& s) { s.Format("%d", 1); },     [](CString& s) { s.GetBuffer(0)[0] = 'X'; s.ReleaseBuffer(); },
-      [](CString& s) { s.GetBufferSetLength(3); s.ReleaseBuffer(); }, [](CString& s) { s = "other"; },
-      [](CString& s) { s.ReleaseBuffer(2); },    [](CString& s) { s.FreeExtra(); s.MakeLower(); },
+      [](CString& s) { s.SetAt(0, 'S'); },
+      [](CString& s) { s += "!"; },
+      [](CString& s) { s.MakeUpper(); },
+      [](CString& s) { s.Replace('t', 'T'); },
+      [](CString& s) { s.Replace("text", "x"); },
+      [](CString& s) {
+        s.Trim();
+        s.TrimLeft();
+        s.Empty();
+      },
+      [](CString& s) { s.Format("%d", 1); },
+      [](CString& s) {
+        s.GetBuffer(0)[0] = 'X';
+        s.ReleaseBuffer();
+      },
+      [](CString& s) {
+        s.GetBufferSetLength(3);
+        s.ReleaseBuffer();
+      },
+      [](CString& s) { s = "other"; },
+      [](CString& s) { s.ReleaseBuffer(2); },
+      [](CString& s) {
+        s.FreeExtra();
+        s.MakeLower();
+      },
   };
   for (const auto& change : changes) {
     CString original("shared text");

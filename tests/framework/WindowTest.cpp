@@ -11,8 +11,8 @@ namespace {
 
 // A top-level window of a plain class, shown at a fixed place.
 HWND MakeWindow(const char* className, int x = 40, int y = 40) {
-  return ::CreateWindowExA(0, className, "framework test", WS_POPUP | WS_VISIBLE, x, y, 120, 80, nullptr,
-                           nullptr, ::GetModuleHandleA(nullptr), nullptr);
+  return ::CreateWindowExA(0, className, "framework test", WS_POPUP | WS_VISIBLE, x, y, 120, 80,
+                           nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
 }
 
 const char* PlainClass() {
@@ -41,7 +41,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CountingWnd, CWnd)
-  ON_MESSAGE(WM_USER + 1, &CountingWnd::OnUser)
+ON_MESSAGE(WM_USER + 1, &CountingWnd::OnUser)
 END_MESSAGE_MAP()
 
 TEST(CWnd, OneObjectPairsWithOneWindowUntilEitherGoes) {
@@ -94,7 +94,8 @@ TEST(CWnd, OneObjectPairsWithOneWindowUntilEitherGoes) {
 
 TEST(CWnd, PlacesAndConvertsLikeThePlatform) {
   CWnd window;
-  ASSERT_TRUE(window.CreateEx(0, PlainClass(), "placed", WS_POPUP | WS_VISIBLE, 30, 50, 100, 60, nullptr, nullptr));
+  ASSERT_TRUE(window.CreateEx(0, PlainClass(), "placed", WS_POPUP | WS_VISIBLE, 30, 50, 100, 60,
+                              nullptr, nullptr));
   window.MoveWindow(35, 55, 110, 70, TRUE);
   RECT rect;
   window.GetWindowRect(&rect);
@@ -150,12 +151,13 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(PaintedWindow, CWnd)
-  ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 TEST(CPaintDC, PaintsThroughASwappedOutputAndEndsPainting) {
   PaintedWindow window;
-  ASSERT_TRUE(window.CreateEx(0, PlainClass(), "painted", WS_POPUP | WS_VISIBLE, 60, 60, 80, 50, nullptr, nullptr));
+  ASSERT_TRUE(window.CreateEx(0, PlainClass(), "painted", WS_POPUP | WS_VISIBLE, 60, 60, 80, 50,
+                              nullptr, nullptr));
   window.Invalidate(FALSE);
   window.UpdateWindow();
   EXPECT_GE(window.paints, 1);

@@ -20,11 +20,9 @@ std::string TempPath(const char* name) {
 std::vector<uint8_t> ReadFile(const std::string& path) {
   std::vector<uint8_t> bytes;
   FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr)
-    return bytes;
+  if (f == nullptr) return bytes;
   int c;
-  while ((c = std::fgetc(f)) != EOF)
-    bytes.push_back(static_cast<uint8_t>(c));
+  while ((c = std::fgetc(f)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
   std::fclose(f);
   return bytes;
 }
@@ -97,8 +95,7 @@ TEST(BitmapFile, Failures) {
   EXPECT_FALSE(SaveBitmapToFile(nullptr, path.c_str()));
   FILE* check = std::fopen(path.c_str(), "rb");
   EXPECT_NE(check, nullptr);
-  if (check != nullptr)
-    std::fclose(check);
+  if (check != nullptr) std::fclose(check);
   EXPECT_TRUE(ReadFile(path).empty());
   std::remove(path.c_str());
 

@@ -8,7 +8,8 @@ namespace {
 // A memory context over a 32-bit destination of one colour.
 class Canvas {
 public:
-  Canvas(int width, int height, COLORREF color) : m_bitmap(MakeBitmap32(Filled(width, height, color))) {
+  Canvas(int width, int height, COLORREF color)
+      : m_bitmap(MakeBitmap32(Filled(width, height, color))) {
     m_dc.CreateCompatibleDC(nullptr);
     m_old = m_dc.SelectObject(m_bitmap.bitmap());
   }
@@ -86,18 +87,15 @@ TEST(CTransBmp, StretchedDrawDoublesThePicture) {
   // only pixels away from it are exact: red inside, the ground under the white.
   Picture picture = Filled(20, 10, kWhite);
   for (int y = 0; y < 10; ++y)
-    for (int x = 0; x < 10; ++x)
-      picture[y][x] = RGB(220, 0, 0);
+    for (int x = 0; x < 10; ++x) picture[y][x] = RGB(220, 0, 0);
   CTransBmp bmp;
   bmp.Attach(MakeBitmap32(picture));
   Canvas canvas(50, 30, kGround);
   bmp.DrawStretched(canvas.dc(), 5, 5, 40, 20);
   const Picture p = canvas.Read();
   for (int y = 5; y < 25; ++y) {
-    for (int x = 5; x < 22; ++x)
-      ASSERT_EQ(p[y][x], RGB(220, 0, 0)) << x << "," << y;
-    for (int x = 28; x < 45; ++x)
-      ASSERT_EQ(p[y][x], kGround) << x << "," << y;
+    for (int x = 5; x < 22; ++x) ASSERT_EQ(p[y][x], RGB(220, 0, 0)) << x << "," << y;
+    for (int x = 28; x < 45; ++x) ASSERT_EQ(p[y][x], kGround) << x << "," << y;
   }
   for (int x = 0; x < 50; ++x) {  // outside the drawn box
     ASSERT_EQ(p[2][x], kGround);

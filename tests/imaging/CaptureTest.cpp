@@ -12,8 +12,7 @@ namespace {
 Picture Gradient(int width, int height) {
   Picture picture = Filled(width, height, 0);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      picture[y][x] = RGB(x * 5, y * 7, 100 + x + y);
+    for (int x = 0; x < width; ++x) picture[y][x] = RGB(x * 5, y * 7, 100 + x + y);
   return picture;
 }
 
@@ -35,8 +34,7 @@ protected:
     Picture out = Filled(x2 - x1 + 1, y2 - y1 + 1, kCropOutsideColor);
     for (int y = y1; y <= y2; ++y)
       for (int x = x1; x <= x2; ++x)
-        if (x >= 0 && y >= 0 && x < 40 && y < 30)
-          out[y - y1][x - x1] = m_picture[y][x];
+        if (x >= 0 && y >= 0 && x < 40 && y < 30) out[y - y1][x - x1] = m_picture[y][x];
     return out;
   }
   Picture m_picture;
@@ -46,21 +44,21 @@ TEST_P(CaptureTest, CropOfTheGameWindowCopiesTheRectangleOfTheCapture) {
   struct Case {
     int x1, y1, x2, y2;
   } cases[] = {
-      {10, 20, 10, 20},   // one pixel
-      {0, 0, 39, 29},     // the whole capture
-      {5, 3, 17, 9},      // inside
-      {-5, -3, 4, 2},     // over the top-left corner
-      {30, 25, 45, 35},   // over the bottom-right corner
-      {-10, 5, 50, 6},    // wider than the capture
-      {50, 50, 55, 52},   // wholly outside
-      {-8, -8, -2, -1},   // wholly outside, negative
+      {10, 20, 10, 20},  // one pixel
+      {0, 0, 39, 29},    // the whole capture
+      {5, 3, 17, 9},     // inside
+      {-5, -3, 4, 2},    // over the top-left corner
+      {30, 25, 45, 35},  // over the bottom-right corner
+      {-10, 5, 50, 6},   // wider than the capture
+      {50, 50, 55, 52},  // wholly outside
+      {-8, -8, -2, -1},  // wholly outside, negative
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2);
     GdiHolder crop;
     // Any window but the desktop crops the capture; the handle is not used.
-    CaptureRegion(reinterpret_cast<HWND>(0x1234), c.x1, c.y1, c.x2, c.y2, reinterpret_cast<HBITMAP*>(crop.out()),
-                  false);
+    CaptureRegion(reinterpret_cast<HWND>(0x1234), c.x1, c.y1, c.x2, c.y2,
+                  reinterpret_cast<HBITMAP*>(crop.out()), false);
     ASSERT_NE(crop.bitmap(), nullptr);
     EXPECT_EQ(ReadPicture(crop.bitmap()), Expected(c.x1, c.y1, c.x2, c.y2));
   }
@@ -115,8 +113,8 @@ TEST(Capture, GreyMatchesNoneOfTheReadersColours) {
               {0x212121, 5},  {0x000000, 5},  {0x0096FF, 35}};
   for (const auto& r : read) {
     const bool matches = std::abs(int(GetRValue(r.color)) - 0x80) <= r.tolerance &&
-                      std::abs(int(GetGValue(r.color)) - 0x80) <= r.tolerance &&
-                      std::abs(int(GetBValue(r.color)) - 0x80) <= r.tolerance;
+                         std::abs(int(GetGValue(r.color)) - 0x80) <= r.tolerance &&
+                         std::abs(int(GetBValue(r.color)) - 0x80) <= r.tolerance;
     EXPECT_FALSE(matches) << std::hex << r.color;
   }
 }
@@ -146,8 +144,8 @@ TEST(Capture, DrawRectOutlineDrawsTheClosedBorder) {
   ::DeleteObject(pen);
   ::DeleteDC(dc);
   const Picture p = ReadPicture(bitmap.bitmap());
-  for (auto xy : {std::make_pair(1, 1), std::make_pair(5, 1), std::make_pair(5, 4), std::make_pair(1, 4),
-                  std::make_pair(3, 1), std::make_pair(1, 3)})
+  for (auto xy : {std::make_pair(1, 1), std::make_pair(5, 1), std::make_pair(5, 4),
+                  std::make_pair(1, 4), std::make_pair(3, 1), std::make_pair(1, 3)})
     EXPECT_EQ(p[xy.second][xy.first], RGB(255, 0, 0)) << xy.first << "," << xy.second;
   EXPECT_EQ(p[2][3], RGB(255, 255, 255));
   EXPECT_EQ(p[0][0], RGB(255, 255, 255));

@@ -22,8 +22,8 @@ TEST(DibImage, StartsEmptyAtNinetySixDpi) {
 TEST(DibImage, CreateRoundsDepthAndWritesHeaderIntoBlock) {
   struct Case {
     uint32_t asked, bits, entries;
-  } cases[] = {{0, 1, 2}, {1, 1, 2}, {2, 4, 16}, {4, 4, 16}, {5, 8, 256}, {8, 8, 256},
-               {16, 24, 0}, {24, 24, 0}, {32, 24, 0}};
+  } cases[] = {{0, 1, 2},   {1, 1, 2},   {2, 4, 16},  {4, 4, 16}, {5, 8, 256},
+               {8, 8, 256}, {16, 24, 0}, {24, 24, 0}, {32, 24, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.asked);
     DibImage image(0);
@@ -49,8 +49,7 @@ TEST(DibImage, CreateRoundsDepthAndWritesHeaderIntoBlock) {
     EXPECT_EQ(h.biClrImportant, 0u);
     EXPECT_EQ(image.GetBits(0), block + 40 + 4 * c.entries);
     // Palette and rows start zeroed.
-    for (uint32_t i = 40; i < image.GetSize(); ++i)
-      ASSERT_EQ(block[i], 0) << "byte " << i;
+    for (uint32_t i = 40; i < image.GetSize(); ++i) ASSERT_EQ(block[i], 0) << "byte " << i;
   }
 }
 
@@ -70,7 +69,8 @@ TEST(DibImage, RowsArePaddedToFourBytes) {
 TEST(DibImage, CreateRefusesZeroSizeAndOversizedBlocks) {
   DibImage image(0);
   EXPECT_EQ(image.Create(0, 5, 24, 0), nullptr);
-  EXPECT_STREQ(image.GetLastError(), "DibImage::Create : width and height must be greater than zero");
+  EXPECT_STREQ(image.GetLastError(),
+               "DibImage::Create : width and height must be greater than zero");
   EXPECT_EQ(image.GetBits(0), nullptr);
   EXPECT_EQ(image.GetWidth(), 0);
 
@@ -114,7 +114,8 @@ TEST(DibImage, ConvertsA32BitBitmapTo24BitRows) {
   EXPECT_EQ(top.rgbBlue, 30);
   EXPECT_EQ(top.rgbReserved, 0);
   // Outside the image: the bottom-left pixel.
-  for (auto xy : {std::make_pair(-1, 0), std::make_pair(5, 0), std::make_pair(0, 2), std::make_pair(2, -7)}) {
+  for (auto xy :
+       {std::make_pair(-1, 0), std::make_pair(5, 0), std::make_pair(0, 2), std::make_pair(2, -7)}) {
     const RGBQUAD c = image.GetPixelColor(xy.first, xy.second);
     EXPECT_EQ(c.rgbRed, 40);
     EXPECT_EQ(c.rgbGreen, 50);
@@ -125,10 +126,9 @@ TEST(DibImage, ConvertsA32BitBitmapTo24BitRows) {
 TEST(DibImage, EveryKindOfCaptureConvertsToTheSameRows) {
   Picture picture = Filled(5, 3, 0);
   for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 5; ++x)
-      picture[y][x] = RGB(40 * x, 60 * y, 7 * x + 11 * y);
-  for (CaptureKind kind : {CaptureKind::kDeviceBitmap, CaptureKind::kTopDownSection, CaptureKind::kGrab,
-                           CaptureKind::kSection24, CaptureKind::kOwnTopDown}) {
+    for (int x = 0; x < 5; ++x) picture[y][x] = RGB(40 * x, 60 * y, 7 * x + 11 * y);
+  for (CaptureKind kind : {CaptureKind::kDeviceBitmap, CaptureKind::kTopDownSection,
+                           CaptureKind::kGrab, CaptureKind::kSection24, CaptureKind::kOwnTopDown}) {
     SCOPED_TRACE(CaptureKindName(kind));
     GdiHolder bitmap(MakeCapture(kind, picture));
     DibImage image(0);
@@ -158,7 +158,8 @@ TEST(DibImage, RefusedConversionsLeaveAnEmptyImage) {
 }
 
 TEST(DibImage, PaletteImageReadsAndWritesThroughNearestEntry) {
-  const std::vector<COLORREF> palette = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(200, 0, 0), RGB(0, 0, 200)};
+  const std::vector<COLORREF> palette = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(200, 0, 0),
+                                         RGB(0, 0, 200)};
   Picture picture = Filled(3, 2, RGB(0, 0, 0));
   picture[0][2] = RGB(200, 0, 0);
   GdiHolder bitmap(MakeBitmap8(picture, palette));
@@ -225,8 +226,7 @@ TEST(DibImage, SetPixelColorWritesBlueGreenRedAndIgnoresOutside) {
   EXPECT_EQ(row[3], 3);
   EXPECT_EQ(row[4], 2);
   EXPECT_EQ(row[5], 1);
-  for (uint32_t i = 0; i < image.GetEffWidth(); ++i)
-    EXPECT_EQ(image.GetBits(0)[i], 0);
+  for (uint32_t i = 0; i < image.GetEffWidth(); ++i) EXPECT_EQ(image.GetBits(0)[i], 0);
 }
 
 TEST(DibImage, GhostSharesBlockAndNeverFreesIt) {

@@ -33,8 +33,7 @@ bool ReferenceFind(const Picture& image, const Picture& templ, int t, POINT* cen
     for (int x = 0; x + tw <= W; ++x) {
       bool match = true;
       for (int j = 0; j < th && match; ++j)
-        for (int i = 0; i < tw && match; ++i)
-          match = Near(image[y + j][x + i], templ[j][i], t);
+        for (int i = 0; i < tw && match; ++i) match = Near(image[y + j][x + i], templ[j][i], t);
       if (match) {
         centre->x = x + tw / 2;
         centre->y = y + th / 2;
@@ -48,8 +47,7 @@ Picture Pattern(int width, int height, unsigned seed) {
   std::mt19937 random(seed);
   Picture p = Filled(width, height, 0);
   for (auto& row : p)
-    for (auto& c : row)
-      c = RGB(random() % 256, random() % 256, random() % 256);
+    for (auto& c : row) c = RGB(random() % 256, random() % 256, random() % 256);
   return p;
 }
 
@@ -67,16 +65,13 @@ TEST(FindTemplate, GivesTheCentreOfTheFirstMatchTopRowFirst) {
     std::vector<POINT> placed;
     POINT centre;
   } cases[] = {
-      {{{5, 3}}, {10, 6}},
-      {{{20, 9}, {4, 12}}, {25, 12}},  // the higher row wins
-      {{{20, 9}, {4, 9}}, {9, 12}},    // same row: the left one
-      {{{0, 0}}, {5, 3}},
-      {{{30, 23}}, {35, 26}},          // touching the bottom-right corner
+      {{{5, 3}}, {10, 6}},          {{{20, 9}, {4, 12}}, {25, 12}},  // the higher row wins
+      {{{20, 9}, {4, 9}}, {9, 12}},                                  // same row: the left one
+      {{{0, 0}}, {5, 3}},           {{{30, 23}}, {35, 26}},  // touching the bottom-right corner
   };
   for (const Case& c : cases) {
     Picture image = Filled(40, 30, RGB(50, 60, 70));
-    for (POINT p : c.placed)
-      Paste(&image, templ, p.x, p.y);
+    for (POINT p : c.placed) Paste(&image, templ, p.x, p.y);
     bool found = false;
     POINT centre = Find(image, templ, &found);
     EXPECT_TRUE(found);
@@ -116,9 +111,11 @@ TEST(FindTemplate, ToleranceBoundsEachChannel) {
     COLORREF pixel;
     bool found;
   } cases[] = {
-      {15, RGB(115, 135, 215), true},  {15, RGB(85, 165, 185), true},  {15, RGB(116, 150, 200), false},
-      {15, RGB(100, 134, 200), false}, {15, RGB(100, 150, 216), false}, {0, base, true},
-      {0, RGB(100, 150, 201), false},  {-1, base, false},              {255, RGB(0, 255, 0), true},
+      {15, RGB(115, 135, 215), true},  {15, RGB(85, 165, 185), true},
+      {15, RGB(116, 150, 200), false}, {15, RGB(100, 134, 200), false},
+      {15, RGB(100, 150, 216), false}, {0, base, true},
+      {0, RGB(100, 150, 201), false},  {-1, base, false},
+      {255, RGB(0, 255, 0), true},
   };
   for (const Case& c : cases) {
     Tolerance tolerance(c.t);
@@ -138,20 +135,16 @@ TEST(FindTemplate, AgreesWithThePlainSearch) {
     const int tw = 1 + int(random() % 5), th = 1 + int(random() % 5);
     Picture image = Filled(W, H, 0);
     for (auto& row : image)
-      for (auto& c : row)
-        c = colours[random() % 4];
+      for (auto& c : row) c = colours[random() % 4];
     Picture templ = Filled(tw, th, 0);
     if (tw <= W && th <= H && random() % 2) {  // cut from the image, maybe changed
       const int x = int(random() % (W - tw + 1)), y = int(random() % (H - th + 1));
       for (int j = 0; j < th; ++j)
-        for (int i = 0; i < tw; ++i)
-          templ[j][i] = image[y + j][x + i];
-      if (random() % 2)
-        templ[random() % th][random() % tw] = colours[random() % 4];
+        for (int i = 0; i < tw; ++i) templ[j][i] = image[y + j][x + i];
+      if (random() % 2) templ[random() % th][random() % tw] = colours[random() % 4];
     } else {
       for (auto& row : templ)
-        for (auto& c : row)
-          c = colours[random() % 4];
+        for (auto& c : row) c = colours[random() % 4];
     }
     const int t = int(random() % 3) * 15;
     Tolerance tolerance(t);
@@ -168,7 +161,8 @@ TEST(FindTemplate, AgreesWithThePlainSearch) {
 }
 
 TEST(FindTemplate, PaletteImagesMatchExactlyWithoutTolerance) {
-  const std::vector<COLORREF> palette = {RGB(0, 0, 0), RGB(255, 0, 0), RGB(250, 0, 0), RGB(0, 0, 255)};
+  const std::vector<COLORREF> palette = {RGB(0, 0, 0), RGB(255, 0, 0), RGB(250, 0, 0),
+                                         RGB(0, 0, 255)};
   Picture image = Filled(8, 6, RGB(0, 0, 0));
   image[4][5] = RGB(255, 0, 0);
   image[4][6] = RGB(0, 0, 255);
@@ -241,27 +235,25 @@ TEST_P(WindowCaptureTest, ScreenSearchAgreesWithThePlainSearchOnTheCrop) {
   const COLORREF colours[] = {RGB(0, 0, 0), RGB(12, 12, 12), RGB(128, 128, 128), RGB(200, 40, 40)};
   Picture capture = Filled(48, 36, 0);
   for (auto& row : capture)
-    for (auto& c : row)
-      c = colours[random() % 4];
+    for (auto& c : row) c = colours[random() % 4];
   Use(capture);
   for (int round = 0; round < 150; ++round) {
     const int tw = 1 + int(random() % 4), th = 1 + int(random() % 4);
     Picture templ = Filled(tw, th, 0);
     for (auto& row : templ)
-      for (auto& c : row)
-        c = colours[random() % 4];
+      for (auto& c : row) c = colours[random() % 4];
     // Sectors inside the capture and across its edges (grey outside).
     const int x1 = int(random() % 60) - 6, y1 = int(random() % 46) - 5;
     const int x2 = x1 + int(random() % 20), y2 = y1 + int(random() % 16);
     Picture crop = Filled(x2 - x1 + 1, y2 - y1 + 1, kCropOutsideColor);
     for (int y = y1; y <= y2; ++y)
       for (int x = x1; x <= x2; ++x)
-        if (x >= 0 && y >= 0 && x < 48 && y < 36)
-          crop[y - y1][x - x1] = capture[y][x];
+        if (x >= 0 && y >= 0 && x < 48 && y < 36) crop[y - y1][x - x1] = capture[y][x];
     const int t = int(random() % 2) * 12;
     Tolerance tolerance(t);
     POINT expected = {-7, -7};
-    const bool expectFound = tw <= x2 - x1 + 1 && th <= y2 - y1 + 1 && ReferenceFind(crop, templ, t, &expected);
+    const bool expectFound =
+        tw <= x2 - x1 + 1 && th <= y2 - y1 + 1 && ReferenceFind(crop, templ, t, &expected);
     GdiHolder b(MakeBitmap32(templ));
     POINT out = {-7, -7};
     const bool found = FindTemplateOnScreen(game, b.bitmap(), &out, x1, y1, x2, y2, false, false);
@@ -273,8 +265,7 @@ TEST_P(WindowCaptureTest, ScreenSearchAgreesWithThePlainSearchOnTheCrop) {
     const COLORREF colour = colours[random() % 4];
     int count = 0;
     for (const auto& row : crop)
-      for (COLORREF c : row)
-        count += Near(c, colour, t) ? 1 : 0;
+      for (COLORREF c : row) count += Near(c, colour, t) ? 1 : 0;
     ASSERT_EQ(CountColorInRegion(game, colour, x1, y1, x2, y2, t), count) << "round " << round;
   }
 }
@@ -299,8 +290,8 @@ TEST(CountColorPixels, PaletteImagesUseTheTolerance) {
 TEST(FindColorPixel, ScanAndPickModes) {
   // A glyph: hits at (3, 1), (7, 1), (5, 2), (3, 4), (7, 4) and (1, 5).
   Picture image = Filled(10, 7, RGB(255, 255, 255));
-  for (auto xy : {std::make_pair(3, 1), std::make_pair(7, 1), std::make_pair(5, 2), std::make_pair(3, 4),
-                  std::make_pair(7, 4), std::make_pair(1, 5)})
+  for (auto xy : {std::make_pair(3, 1), std::make_pair(7, 1), std::make_pair(5, 2),
+                  std::make_pair(3, 4), std::make_pair(7, 4), std::make_pair(1, 5)})
     image[xy.second][xy.first] = RGB(0, 0, 0);
   GdiHolder bitmap(MakeBitmap32(image));
   struct Case {
@@ -308,26 +299,28 @@ TEST(FindColorPixel, ScanAndPickModes) {
     bool inclusive, found;
     POINT out;
   } cases[] = {
-      {0, 0, 10, 7, 1, 0, false, true, {3, 1}},   // leftmost of the first row
-      {0, 0, 10, 5, 1, 1, false, true, {3, 4}},   // leftmost of the last row (row 5 excluded)
+      {0, 0, 10, 7, 1, 0, false, true, {3, 1}},  // leftmost of the first row
+      {0, 0, 10, 5, 1, 1, false, true, {3, 4}},  // leftmost of the last row (row 5 excluded)
       {0, 0, 10, 6, 1, 1, false, true, {1, 5}},
-      {0, 0, 9, 4, 1, 1, true, true, {3, 4}},     // inclusive takes row 4
-      {0, 0, 10, 7, 0, 0, false, true, {1, 5}},   // smallest x
-      {0, 0, 10, 7, 0, 1, false, true, {7, 1}},   // largest x, topmost of that column
+      {0, 0, 9, 4, 1, 1, true, true, {3, 4}},    // inclusive takes row 4
+      {0, 0, 10, 7, 0, 0, false, true, {1, 5}},  // smallest x
+      {0, 0, 10, 7, 0, 1, false, true, {7, 1}},  // largest x, topmost of that column
       {4, 0, 7, 7, 0, 0, false, true, {5, 2}},
-      {8, 0, 10, 7, 1, 0, false, false, {-1, -1}},  // no hit: (-1, -1)
-      {0, 0, 10, 7, 2, 0, false, false, {-1, -1}},  // unknown mode scans nothing
-      {0, 0, 50, 50, 1, 1, false, true, {1, 5}},    // clipped to the bitmap
+      {8, 0, 10, 7, 1, 0, false, false, {-1, -1}},         // no hit: (-1, -1)
+      {0, 0, 10, 7, 2, 0, false, false, {-1, -1}},         // unknown mode scans nothing
+      {0, 0, 50, 50, 1, 1, false, true, {1, 5}},           // clipped to the bitmap
       {0, 0, INT_MAX, INT_MAX, 1, 1, true, true, {1, 5}},  // inclusive: the end must not wrap
       {0, 0, INT_MAX, INT_MAX, 0, 1, true, true, {7, 1}},
   };
   for (const Case& c : cases) {
     POINT out = {-9, -9};
-    EXPECT_EQ(FindColorPixel(bitmap.bitmap(), RGB(0, 0, 0), &out, c.x1, c.y1, c.x2, c.y2, c.scan, c.pick,
-                             c.inclusive),
+    EXPECT_EQ(FindColorPixel(bitmap.bitmap(), RGB(0, 0, 0), &out, c.x1, c.y1, c.x2, c.y2, c.scan,
+                             c.pick, c.inclusive),
               c.found);
-    EXPECT_EQ(out.x, c.out.x) << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2 << " " << c.scan << c.pick;
-    EXPECT_EQ(out.y, c.out.y) << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2 << " " << c.scan << c.pick;
+    EXPECT_EQ(out.x, c.out.x) << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2 << " " << c.scan
+                              << c.pick;
+    EXPECT_EQ(out.y, c.out.y) << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2 << " " << c.scan
+                              << c.pick;
   }
   // Starting at or past the right or bottom edge, or an unreadable bitmap:
   // false, *out untouched.
@@ -396,8 +389,7 @@ TEST(BinarizeBitmap, PaletteImagesGiveTheRequestedColours) {
 
 TEST(HashBitmap, KnownValues) {
   uint32_t crc = 0xFFFFFFFF;
-  for (uint8_t byte : {'a', 'b', 'c'})
-    EXPECT_EQ(Crc32Step(byte, &crc), 0);
+  for (uint8_t byte : {'a', 'b', 'c'}) EXPECT_EQ(Crc32Step(byte, &crc), 0);
   EXPECT_EQ(crc, 0xA6FFBCB0u);
 
   GdiHolder black(MakeBitmap32(Filled(1, 1, RGB(0, 0, 0))));
@@ -412,8 +404,7 @@ TEST(HashBitmap, KnownValues) {
   uint32_t expected = 0xFFFFFFFF;
   for (const auto& row : image)
     for (COLORREF c : row)
-      for (uint8_t byte : {GetBValue(c), GetGValue(c), GetRValue(c)})
-        Crc32Step(byte, &expected);
+      for (uint8_t byte : {GetBValue(c), GetGValue(c), GetRValue(c)}) Crc32Step(byte, &expected);
   EXPECT_TRUE(HashBitmap(bitmap.bitmap(), &hash));
   EXPECT_EQ(hash, expected);
 

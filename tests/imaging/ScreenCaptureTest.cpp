@@ -16,8 +16,7 @@ const int kTemplateX = 37, kTemplateY = 51;
 Picture TemplatePicture() {
   Picture p = Filled(12, 12, 0);
   for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 12; ++x)
-      p[y][x] = RGB(20 * x, 255 - 20 * y, (x * y * 7) % 256);
+    for (int x = 0; x < 12; ++x) p[y][x] = RGB(20 * x, 255 - 20 * y, (x * y * 7) % 256);
   return p;
 }
 

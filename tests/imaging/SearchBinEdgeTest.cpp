@@ -17,8 +17,8 @@ public:
 };
 
 COLORREF WithChannel(int channel, int value, int others) {
-  return channel == 0 ? RGB(others, others, value)    // blue
-         : channel == 1 ? RGB(others, value, others)  // green
+  return channel == 0   ? RGB(others, others, value)   // blue
+         : channel == 1 ? RGB(others, value, others)   // green
                         : RGB(value, others, others);  // red
 }
 
@@ -30,20 +30,22 @@ TEST(FindTemplateBins, RangesEndingOnABinEdgeStillFindTheirPixels) {
     bool found;
   };
   const Case cases[] = {
-      {10, 6, 16, true},    {10, 6, 17, false},   // 4..16 ends on the first level of a bin
-      {21, 6, 15, true},    {21, 6, 14, false},   // 15..27 starts on the last level of a bin
-      {31, 0, 31, true},    {32, 0, 32, true},    {31, 0, 32, false},
-      {47, 1, 48, true},    {48, 1, 47, true},
-      {250, 10, 255, true}, {5, 10, 0, true},     // ranges cut at the ends of 0..255
-      {255, 0, 255, true},  {0, 0, 0, true},
+      {10, 6, 16, true},   {10, 6, 17, false},  // 4..16 ends on the first level of a bin
+      {21, 6, 15, true},   {21, 6, 14, false},  // 15..27 starts on the last level of a bin
+      {31, 0, 31, true},   {32, 0, 32, true},    {31, 0, 32, false}, {47, 1, 48, true},
+      {48, 1, 47, true},   {250, 10, 255, true}, {5, 10, 0, true},  // ranges cut at the ends of
+                                                                    // 0..255
+      {255, 0, 255, true}, {0, 0, 0, true},
   };
   const CaptureKind kinds[] = {CaptureKind::kTopDownSection, CaptureKind::kSection24};
   for (CaptureKind kind : kinds) {
     for (const Case& c : cases) {
       // One channel at the edge, the others in the middle; then all three at once.
       for (int channel = 0; channel <= 3; ++channel) {
-        const COLORREF pixel = channel == 3 ? RGB(c.pixel, c.pixel, c.pixel) : WithChannel(channel, c.pixel, 128);
-        const COLORREF templColour = channel == 3 ? RGB(c.templ, c.templ, c.templ) : WithChannel(channel, c.templ, 128);
+        const COLORREF pixel =
+            channel == 3 ? RGB(c.pixel, c.pixel, c.pixel) : WithChannel(channel, c.pixel, 128);
+        const COLORREF templColour =
+            channel == 3 ? RGB(c.templ, c.templ, c.templ) : WithChannel(channel, c.templ, 128);
         Picture image = Filled(8, 6, RGB(200, 90, 60));
         Paste(&image, Filled(2, 2, pixel), 5, 3);
         GdiHolder imageBitmap(MakeCapture(kind, image));

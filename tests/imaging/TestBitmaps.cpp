@@ -14,8 +14,7 @@ HBITMAP MakeCapture(CaptureKind kind, const Picture& picture) {
       ::ReleaseDC(nullptr, screen);
       break;
     }
-    case CaptureKind::kTopDownSection:
-      return MakeBitmap32(picture);
+    case CaptureKind::kTopDownSection: return MakeBitmap32(picture);
     case CaptureKind::kGrab:
       CaptureRegion(::GetDesktopWindow(), 0, 0, width - 1, height - 1, &bitmap, false);
       break;
@@ -32,8 +31,7 @@ HBITMAP MakeCapture(CaptureKind kind, const Picture& picture) {
       break;
     }
   }
-  if (bitmap != nullptr)
-    WritePicture(bitmap, picture);
+  if (bitmap != nullptr) WritePicture(bitmap, picture);
   return bitmap;
 }
 

@@ -24,8 +24,7 @@ public:
   GdiHolder(const GdiHolder&) = delete;
   GdiHolder& operator=(const GdiHolder&) = delete;
   void Reset(HGDIOBJ object) {
-    if (m_object != nullptr)
-      ::DeleteObject(m_object);
+    if (m_object != nullptr) ::DeleteObject(m_object);
     m_object = object;
   }
   HBITMAP bitmap() const { return static_cast<HBITMAP>(m_object); }
@@ -36,6 +35,4 @@ private:
 };
 
 // Whether a handle still names a live GDI object.
-inline bool IsLiveObject(HGDIOBJ object) {
-  return ::GetObjectType(object) != 0;
-}
+inline bool IsLiveObject(HGDIOBJ object) { return ::GetObjectType(object) != 0; }

@@ -6,11 +6,13 @@
 #include "tests/common/TestWindow.h"
 
 TEST(AbsoluteMouseCoordinate, MapsBothEdgesOfTheScreen) {
-  struct Case { int pixel, size; LONG expected; };
+  struct Case {
+    int pixel, size;
+    LONG expected;
+  };
   const Case cases[] = {
-      {0, 1280, 0},       {1279, 1280, 65535}, {640, 1280, 32793},
-      {0, 1024, 0},       {1023, 1024, 65535}, {1, 2, 65535},
-      {0, 1, 0},          {5, 0, 0},  // a screen without span maps everything to 0
+      {0, 1280, 0},  {1279, 1280, 65535}, {640, 1280, 32793}, {0, 1024, 0}, {1023, 1024, 65535},
+      {1, 2, 65535}, {0, 1, 0},           {5, 0, 0},  // a screen without span maps everything to 0
   };
   for (const Case& c : cases)
     EXPECT_EQ(AbsoluteMouseCoordinate(c.pixel, c.size), c.expected) << c.pixel << " of " << c.size;
@@ -33,9 +35,7 @@ struct Recorder {
           downs.push_back(POINT{(short)LOWORD(lp), (short)HIWORD(lp)});
           messages.push_back(msg);
           return true;
-        case WM_APP:
-          messages.push_back(msg);
-          return true;
+        case WM_APP: messages.push_back(msg); return true;
       }
       return false;
     });
@@ -43,7 +43,7 @@ struct Recorder {
 };
 
 class ClickWindow : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     recorder.Listen(window);
     SetForegroundWindow(window.hwnd());
@@ -79,8 +79,8 @@ TEST_F(ClickWindow, ClicksLandInsideTheBoxAndThePointerGoesBack) {
 }
 
 TEST_F(ClickWindow, EmptyRectangleOrLostWindowSendsNothing) {
-  EXPECT_FALSE(ClickInRect(window.hwnd(), 0, 10, 0, 10, 0, true, 20, 0));   // zero wide
-  EXPECT_FALSE(ClickInRect(window.hwnd(), 10, 10, 20, 10, 0, true, 20, 0)); // zero high
+  EXPECT_FALSE(ClickInRect(window.hwnd(), 0, 10, 0, 10, 0, true, 20, 0));    // zero wide
+  EXPECT_FALSE(ClickInRect(window.hwnd(), 10, 10, 20, 10, 0, true, 20, 0));  // zero high
   {
     // Another window over the box would take the press.
     TestWindow cover("MouseInputTestWindow", "", 100 + 30, 80 + 20, 30, 30, 0,

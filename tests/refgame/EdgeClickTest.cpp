@@ -23,11 +23,16 @@ using refcheck::RefGameProcess;
 
 namespace {
 
-unsigned TimeOf(const std::string& line) { return static_cast<unsigned>(std::strtoul(line.c_str(), nullptr, 10)); }
-int IntField(const std::string& line, const char* key) { return std::atoi(LogField(line, key).c_str()); }
+unsigned TimeOf(const std::string& line) {
+  return static_cast<unsigned>(std::strtoul(line.c_str(), nullptr, 10));
+}
+int IntField(const std::string& line, const char* key) {
+  return std::atoi(LogField(line, key).c_str());
+}
 
 // The first line from `from` on that holds every one of `parts`; -1 when none.
-int LineWith(const std::vector<std::string>& lines, int from, const std::vector<std::string>& parts) {
+int LineWith(const std::vector<std::string>& lines, int from,
+             const std::vector<std::string>& parts) {
   for (int i = from; i < static_cast<int>(lines.size()); ++i) {
     bool all = true;
     for (const std::string& p : parts) all = all && lines[i].find(p) != std::string::npos;
@@ -99,7 +104,8 @@ protected:
   POINT LoggedAnchor(const char* screenName) {
     POINT a = {-1, -1};
     for (const std::string& line : game.LogLines()) {
-      if (line.find("event=screen") == std::string::npos || LogField(line, "name") != screenName) continue;
+      if (line.find("event=screen") == std::string::npos || LogField(line, "name") != screenName)
+        continue;
       a = POINT{IntField(line, "ax"), IntField(line, "ay")};
     }
     return a;
@@ -136,7 +142,8 @@ TEST_F(EdgeClick, HoldAndPointerReturnAsTheGameSeesThem) {
     srand(seed);
     ActionList list = {11};
     screen.PlayActions(list);
-    const std::string home_x = "sx=" + std::to_string(home.x), home_y = "sy=" + std::to_string(home.y);
+    const std::string home_x = "sx=" + std::to_string(home.x),
+                      home_y = "sy=" + std::to_string(home.y);
     ASSERT_GE(game.WaitForLine({"move", home_x, home_y}, 3000, before), 0) << "hold " << hold;
     const std::vector<std::string> lines = game.LogLines();
     const int press = LineWith(lines, before, {"press", "win=main"});
@@ -176,12 +183,12 @@ TEST_F(EdgeClick, ButtonsTakeClicksOnTheLastPixelsOfTheirBoxes) {
   ASSERT_EQ(results.x, screen.AnchorX());
 
   struct Step {
-    const char* name;   // the button the game names in its log
-    const char* win;    // the window it is in
+    const char* name;  // the button the game names in its log
+    const char* win;   // the window it is in
     int action;
-    POINT hit;          // the template's centre (window coordinates)
-    RECT box;           // the click box round it
-    bool farCorner;     // else the near corner
+    POINT hit;       // the template's centre (window coordinates)
+    RECT box;        // the click box round it
+    bool farCorner;  // else the near corner
   };
   auto around = [](POINT hit, int l, int t, int r, int b) {
     return RECT{hit.x + l, hit.y + t, hit.x + r, hit.y + b};
@@ -202,7 +209,8 @@ TEST_F(EdgeClick, ButtonsTakeClicksOnTheLastPixelsOfTheirBoxes) {
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
     // The pop-up may take a moment to come up.
-    for (int i = 0; i < 40 && state[s.action] != 'X'; ++i, Sleep(50)) state = screen.ReadGameState();
+    for (int i = 0; i < 40 && state[s.action] != 'X'; ++i, Sleep(50))
+      state = screen.ReadGameState();
     ASSERT_EQ('X', state[s.action]);
     const RECT& expected = s.box;
     const RECT& region = screen.Region(s.action);

@@ -56,9 +56,7 @@ void SetShift(Look* look, int blue, int green, int red) {
 struct Shift {
   int blue, green, red;
 };
-std::vector<Shift> OneChannelPast(int t) {
-  return {{t + 1, t, t}, {t, t + 1, t}, {t, t, t + 1}};
-}
+std::vector<Shift> OneChannelPast(int t) { return {{t + 1, t, t}, {t, t + 1, t}, {t, t, t + 1}}; }
 
 std::string Describe(const Look& look) {
   return "shift " + std::to_string(look.shift[0]) + "," + std::to_string(look.shift[1]) + "," +
@@ -147,13 +145,29 @@ struct ButtonCase {
   Box click;   // the click box after a hit, from the hit
 };
 const ButtonCase kButtonCases[] = {
-    {Screen::PlayAgain, kPlayAgainButton, 3, &GameScreen::FindPlayAgainButton,
-     {9, 69, 88, 104}, {-35, -15, 35, 12}},
-    {Screen::Waiting, kStartGameButton, 5, &GameScreen::FindStartGameButton,
-     {98, 132, 198, 170}, {-35, -12, 35, 12}},
-    {Screen::Joining, kYesButton, 4, &GameScreen::FindYesButton, {137, 87, 185, 119},
+    {Screen::PlayAgain,
+     kPlayAgainButton,
+     3,
+     &GameScreen::FindPlayAgainButton,
+     {9, 69, 88, 104},
+     {-35, -15, 35, 12}},
+    {Screen::Waiting,
+     kStartGameButton,
+     5,
+     &GameScreen::FindStartGameButton,
+     {98, 132, 198, 170},
+     {-35, -12, 35, 12}},
+    {Screen::Joining,
+     kYesButton,
+     4,
+     &GameScreen::FindYesButton,
+     {137, 87, 185, 119},
      {-15, -12, 15, 12}},
-    {Screen::Joining, kNoButton, 2, &GameScreen::FindNoButton, {178, 87, 228, 120},
+    {Screen::Joining,
+     kNoButton,
+     2,
+     &GameScreen::FindNoButton,
+     {178, 87, 228, 120},
      {-15, -12, 15, 12}},
 };
 
@@ -189,8 +203,8 @@ TEST_F(EdgeRead, PopupButtonsAtTheEdgesOfTheirRegionsAndTheirClickBoxes) {
         Look& look = looks.Of(Item::Buttons);
         MoveTo(e, drawn, search, past, &look);
         Read(PaintPopupFrame(c.popup, looks), Point{1, 1});
-        const std::string what = std::to_string(c.game.bitmap) + " at the " + EdgeName(e) +
-                                 " edge " + Describe(look);
+        const std::string what =
+            std::to_string(c.game.bitmap) + " at the " + EdgeName(e) + " edge " + Describe(look);
         ASSERT_EQ(past ? '.' : 'X', (screen.*c.find)()) << what;
         // A hit makes the region the click box round the template's centre; a miss keeps it.
         const int hx = drawn.left + look.dx + size.width / 2;
@@ -232,7 +246,8 @@ TEST_F(EdgeRead, ResultsStripAtTheEdgesOfRegionSix) {
     const Scene scene = ResultsScene(strip);
     const Point hit = scene.anchor;
     const Box drawn{hit.x - size.width / 2, hit.y - size.height / 2,
-                    hit.x - size.width / 2 + size.width - 1, hit.y - size.height / 2 + size.height - 1};
+                    hit.x - size.width / 2 + size.width - 1,
+                    hit.y - size.height / 2 + size.height - 1};
     const Frame frame = PaintFrame(scene);
     for (Edge e : kEdges) {
       for (int past : {0, 1}) {
@@ -291,7 +306,13 @@ TEST_F(EdgeRead, ResultsConfirmationAtItsCountsAndRectangles) {
       {"orange above: below it", false, {20, -6, 29, -6}, false, 0, {0, 0, 0}, false},
       {"orange above: 9 inside the left edge", false, {19, -7, 28, -7}, false, 0, {0, 0, 0}, false},
       {"orange above: 10 at the right edge", false, {21, -7, 30, -7}, false, 0, {0, 0, 0}, true},
-      {"orange above: 9 inside the right edge", false, {22, -7, 31, -7}, false, 0, {0, 0, 0}, false},
+      {"orange above: 9 inside the right edge",
+       false,
+       {22, -7, 31, -7},
+       false,
+       0,
+       {0, 0, 0},
+       false},
       {"orange at its tolerance", false, kResultsOrangeMark, false, 0, {35, 35, 35}, true},
   };
   std::vector<Case> all(std::begin(cases), std::end(cases));
@@ -348,7 +369,7 @@ TEST_F(EdgeRead, PiecesAndMarkersAtTheirTolerances) {
     Item item;
     int tolerance;
     char letter;
-    Item other;       // the marker's other part, or the item itself
+    Item other;  // the marker's other part, or the item itself
     int otherShift;
   };
   const Case cases[] = {
@@ -364,11 +385,13 @@ TEST_F(EdgeRead, PiecesAndMarkersAtTheirTolerances) {
       Scene scene = BoardScene(kPiecesBoard);
       Look& look = scene.looks.Of(c.item);
       SetShift(&look, shifts[i].blue, shifts[i].green, shifts[i].red);
-      if (c.otherShift >= 0) SetShift(&scene.looks.Of(c.other), c.otherShift, c.otherShift, c.otherShift);
+      if (c.otherShift >= 0)
+        SetShift(&scene.looks.Of(c.other), c.otherShift, c.otherShift, c.otherShift);
       Read(PaintFrame(scene), scene.anchor);
       screen.ReadBoard();
       const std::string expected = i == 0 ? kPiecesBoard : Replace(kPiecesBoard, c.letter, '.');
-      EXPECT_EQ(expected, FormatBoardText(g_screenBoard)) << ItemName(c.item) << " " << Describe(look);
+      EXPECT_EQ(expected, FormatBoardText(g_screenBoard))
+          << ItemName(c.item) << " " << Describe(look);
     }
   }
 }
@@ -383,10 +406,10 @@ TEST_F(EdgeRead, CellSampleBoxesAtTheirEdges) {
     bool piece;
   };
   const Line lines[] = {
-      {"left edge", -9, -15, 0, 1, 6, true},   {"left of it", -10, -15, 0, 1, 6, false},
-      {"right edge", 9, -15, 0, 1, 6, true},   {"right of it", 10, -15, 0, 1, 6, false},
-      {"top edge", -9, -15, 1, 0, 6, true},    {"above it", -9, -16, 1, 0, 6, false},
-      {"bottom edge", -9, 9, 1, 0, 6, true},   {"below it", -9, 10, 1, 0, 6, false},
+      {"left edge", -9, -15, 0, 1, 6, true},  {"left of it", -10, -15, 0, 1, 6, false},
+      {"right edge", 9, -15, 0, 1, 6, true},  {"right of it", 10, -15, 0, 1, 6, false},
+      {"top edge", -9, -15, 1, 0, 6, true},   {"above it", -9, -16, 1, 0, 6, false},
+      {"bottom edge", -9, 9, 1, 0, 6, true},  {"below it", -9, 10, 1, 0, 6, false},
       {"five inside", -9, 9, 1, 0, 5, false},
   };
   const int cells[][2] = {{0, 0}, {9, 9}, {4, 7}};
@@ -404,8 +427,10 @@ TEST_F(EdgeRead, CellSampleBoxesAtTheirEdges) {
       int pieces = 0;
       for (const glimmox& read : g_screenBoard) pieces += read.occupied;
       const glimmox& read = g_screenBoard[cell[0] * 10 + cell[1]];
-      EXPECT_EQ(line.piece ? 1 : 0, pieces) << line.what << " of cell " << cell[0] << "," << cell[1];
-      EXPECT_EQ(line.piece ? 1u : 0u, read.owner) << line.what << " of cell " << cell[0] << "," << cell[1];
+      EXPECT_EQ(line.piece ? 1 : 0, pieces)
+          << line.what << " of cell " << cell[0] << "," << cell[1];
+      EXPECT_EQ(line.piece ? 1u : 0u, read.owner)
+          << line.what << " of cell " << cell[0] << "," << cell[1];
       EXPECT_EQ(cx, read.x);
       EXPECT_EQ(cy, read.y);
     }
@@ -430,19 +455,61 @@ struct NumberCase {
 const NumberPlace kBonusTokens{2001, {99, 190, 237, 217}, 0x232324, 0xFFFFFF};
 
 const NumberCase kNumberCases[] = {
-    {"small count", kSmallCount, {174, 139, 202, 166}, 0x000100, 50, Item::SmallCount, 5,
+    {"small count",
+     kSmallCount,
+     {174, 139, 202, 166},
+     0x000100,
+     50,
+     Item::SmallCount,
+     5,
      &GameScreen::ReadSmallCount},
-    {"yellow score", kYellowScore, {77, 39, 124, 77}, 0x36DCFD, 50, Item::YellowScore, 308,
+    {"yellow score",
+     kYellowScore,
+     {77, 39, 124, 77},
+     0x36DCFD,
+     50,
+     Item::YellowScore,
+     308,
      &GameScreen::ReadYellowScore},
-    {"green score", kGreenScore, {236, 37, 287, 82}, 0x18FA1B, 50, Item::GreenScore, 96,
+    {"green score",
+     kGreenScore,
+     {236, 37, 287, 82},
+     0x18FA1B,
+     50,
+     Item::GreenScore,
+     96,
      &GameScreen::ReadGreenScore},
-    {"yellow tokens", kTokensWon, {259, -158, 367, -138}, 0x00FFFF, 50, Item::Tokens, 45,
+    {"yellow tokens",
+     kTokensWon,
+     {259, -158, 367, -138},
+     0x00FFFF,
+     50,
+     Item::Tokens,
+     45,
      &GameScreen::ReadTokensWon},
-    {"green tokens", kTokensWon, {259, -158, 367, -138}, 0x4AFF4A, 50, Item::Tokens, 45,
+    {"green tokens",
+     kTokensWon,
+     {259, -158, 367, -138},
+     0x4AFF4A,
+     50,
+     Item::Tokens,
+     45,
      &GameScreen::ReadTokensWon},
-    {"bonus tokens", kBonusTokens, {99, 190, 237, 217}, 0x232324, 25, Item::Tokens, 30,
+    {"bonus tokens",
+     kBonusTokens,
+     {99, 190, 237, 217},
+     0x232324,
+     25,
+     Item::Tokens,
+     30,
      &GameScreen::ReadBonusTokens},
-    {"game score", kGameScore, {267, -264, 362, -245}, 0xFFFFFF, 50, Item::GameScore, 2568,
+    {"game score",
+     kGameScore,
+     {267, -264, 362, -245},
+     0xFFFFFF,
+     50,
+     Item::GameScore,
+     2568,
      &GameScreen::ReadGameScore},
 };
 
@@ -486,9 +553,11 @@ TEST_F(EdgeRead, NumbersAtTheEdgesOfTheirRectangles) {
         Read(PaintNumberFrame(c, look), kAnchor);
         const int read = (screen.*c.read)();
         if (past)
-          EXPECT_NE(c.value, read) << c.what << " past the " << EdgeName(e) << " edge " << Describe(look);
+          EXPECT_NE(c.value, read)
+              << c.what << " past the " << EdgeName(e) << " edge " << Describe(look);
         else
-          EXPECT_EQ(c.value, read) << c.what << " at the " << EdgeName(e) << " edge " << Describe(look);
+          EXPECT_EQ(c.value, read)
+              << c.what << " at the " << EdgeName(e) << " edge " << Describe(look);
       }
     }
   }

@@ -74,10 +74,19 @@ TEST(RefGameLooks, ParsesItemsGroupsAndKeys) {
 }
 
 TEST(RefGameLooks, RefusesBadLooksAndKeepsWhatWasThere) {
-  const char* bad[] = {"anchor", "anchor:shift", "nothing:shift=1", "anchor:tilt=1",
-                       "anchor:shift=256", "anchor:shift=1,2", "anchor:move=1",
-                       "anchor:colour=0x00FF00", "all:colour=0x000000", "green:box=0,0,1,1",
-                       "band:box=5,0,1,1", "band:shift=-1", "marks:noise=x"};
+  const char* bad[] = {"anchor",
+                       "anchor:shift",
+                       "nothing:shift=1",
+                       "anchor:tilt=1",
+                       "anchor:shift=256",
+                       "anchor:shift=1,2",
+                       "anchor:move=1",
+                       "anchor:colour=0x00FF00",
+                       "all:colour=0x000000",
+                       "green:box=0,0,1,1",
+                       "band:box=5,0,1,1",
+                       "band:shift=-1",
+                       "marks:noise=x"};
   for (const char* text : bad) {
     Looks looks;
     looks.Of(Item::Band).shift[0] = 7;

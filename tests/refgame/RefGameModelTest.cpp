@@ -27,7 +27,7 @@ const char* kEmpty =
 TEST(RefGameModel, PlayerMovesOnlyOnLegalCellsAndInTurn) {
   GameModel game;
   game.Start(FromText(kEmpty), 1, true, 10);
-  EXPECT_EQ(MoveResult::Illegal, game.PlayerMove(0));   // floating cell
+  EXPECT_EQ(MoveResult::Illegal, game.PlayerMove(0));    // floating cell
   EXPECT_EQ(MoveResult::Illegal, game.PlayerMove(100));  // off the board
   EXPECT_EQ(MoveResult::Played, game.PlayerMove(95));
   EXPECT_EQ(1u, game.GetBoard()[95].owner);
@@ -78,9 +78,8 @@ TEST(RefGameModel, GameEndsWhenNoCellIsLegal) {
 TEST(RefGameModel, ChainPointsAndTheEndNumbers) {
   // Green completes a row of four on the floor: 100 points, one token, a won game.
   GameModel game;
-  game.Start(FromText(
-                 "..........\n..........\n..........\n..........\n..........\n"
-                 "..........\n..........\n..........\n..........\nGGG.......\n"),
+  game.Start(FromText("..........\n..........\n..........\n..........\n..........\n"
+                      "..........\n..........\n..........\n..........\nGGG.......\n"),
              1, true, 10);
   EXPECT_EQ(MoveResult::Played, game.PlayerMove(93));
   EXPECT_EQ(100, game.Points(1));
@@ -92,9 +91,8 @@ TEST(RefGameModel, ChainPointsAndTheEndNumbers) {
 
 TEST(RefGameModel, OpponentTakesAScoringMove) {
   GameModel game;
-  game.Start(FromText(
-                 "..........\n..........\n..........\n..........\n..........\n"
-                 "..........\n..........\n..........\n..........\n.....YYY..\n"),
+  game.Start(FromText("..........\n..........\n..........\n..........\n..........\n"
+                      "..........\n..........\n..........\n..........\n.....YYY..\n"),
              1, false, 10);
   std::mt19937 random(3);
   int cell = game.OpponentMove(random);
@@ -117,14 +115,53 @@ TEST(RefGameModel, NewBoardsAreRepeatableAndPlayable) {
 TEST(RefGameOptions, ParsesEveryOption) {
   refgame::Options o;
   std::string error;
-  ASSERT_TRUE(refgame::ParseOptions(
-      {"--class", "MozillaWindowClass", "--title", "Glimmox test", "--size", "800x600", "--pos",
-       "10,-5", "--moves", "4", "--delay", "50", "--gameover-ms", "100", "--seed", "9",
-       "--screen", "results", "--board", "b.txt", "--side", "yellow", "--turn", "opponent",
-       "--count", "5", "--yellow-score", "12", "--green-score", "30", "--tokens", "8",
-       "--score", "1500", "--green-tokens", "--strip", "996", "--then", "joining,waiting",
-       "--marks", "1,10", "--bmp", "x.bmp", "--log", "l.txt", "--no-frame"},
-      &o, &error))
+  ASSERT_TRUE(refgame::ParseOptions({"--class",
+                                     "MozillaWindowClass",
+                                     "--title",
+                                     "Glimmox test",
+                                     "--size",
+                                     "800x600",
+                                     "--pos",
+                                     "10,-5",
+                                     "--moves",
+                                     "4",
+                                     "--delay",
+                                     "50",
+                                     "--gameover-ms",
+                                     "100",
+                                     "--seed",
+                                     "9",
+                                     "--screen",
+                                     "results",
+                                     "--board",
+                                     "b.txt",
+                                     "--side",
+                                     "yellow",
+                                     "--turn",
+                                     "opponent",
+                                     "--count",
+                                     "5",
+                                     "--yellow-score",
+                                     "12",
+                                     "--green-score",
+                                     "30",
+                                     "--tokens",
+                                     "8",
+                                     "--score",
+                                     "1500",
+                                     "--green-tokens",
+                                     "--strip",
+                                     "996",
+                                     "--then",
+                                     "joining,waiting",
+                                     "--marks",
+                                     "1,10",
+                                     "--bmp",
+                                     "x.bmp",
+                                     "--log",
+                                     "l.txt",
+                                     "--no-frame"},
+                                    &o, &error))
       << error;
   EXPECT_EQ("MozillaWindowClass", o.windowClass);
   EXPECT_EQ("Glimmox test", o.title);
@@ -170,11 +207,10 @@ TEST(RefGameOptions, DefaultsAndRejects) {
   EXPECT_TRUE(o.marks.empty());
 
   const std::vector<std::vector<std::string>> bad = {
-      {"--size", "1024"},       {"--size", "10x768"},   {"--moves", "0"},
-      {"--moves", "3x"},        {"--side", "red"},      {"--screen", "menu"},
-      {"--strip", "999"},       {"--then", "results"},  {"--marks", "2"},
-      {"--title", ""},          {"--delay"},            {"--bogus", "1"},
-      {"--count", "-1"},        {"--turn", "nobody"},
+      {"--size", "1024"}, {"--size", "10x768"}, {"--moves", "0"},   {"--moves", "3x"},
+      {"--side", "red"},  {"--screen", "menu"}, {"--strip", "999"}, {"--then", "results"},
+      {"--marks", "2"},   {"--title", ""},      {"--delay"},        {"--bogus", "1"},
+      {"--count", "-1"},  {"--turn", "nobody"},
   };
   for (const auto& args : bad) {
     refgame::Options kept;

@@ -105,9 +105,8 @@ TEST(RefGamePaint, NumbersOfEveryDigit) {
   const struct {
     int small, yellow, green, tokens, score;
   } cases[] = {
-      {0, 0, 0, 0, 0},          {1, 999, 888, 123456, 9876543},
-      {5, 456, 123, 89, 2500},  {7, 70, 7, 7, 1700},
-      {3, 10, 99, 999999, 10},
+      {0, 0, 0, 0, 0},     {1, 999, 888, 123456, 9876543}, {5, 456, 123, 89, 2500},
+      {7, 70, 7, 7, 1700}, {3, 10, 99, 999999, 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.small << " " << c.yellow << " " << c.green << " "
@@ -119,7 +118,8 @@ TEST(RefGamePaint, NumbersOfEveryDigit) {
     scene.tokens = c.tokens;
     scene.gameScore = c.score;
     Image image = Paint(win, scene);
-    EXPECT_EQ(ReadableValue(2002, c.small), Read(image, kSmallCount, scene.anchor, kSmallCount.text));
+    EXPECT_EQ(ReadableValue(2002, c.small),
+              Read(image, kSmallCount, scene.anchor, kSmallCount.text));
     EXPECT_EQ(c.yellow, Read(image, kYellowScore, scene.anchor, kYellowScore.text));
     EXPECT_EQ(c.green, Read(image, kGreenScore, scene.anchor, kGreenScore.text));
     EXPECT_EQ(ReadableValue(2001, c.tokens), Read(image, kTokensWon, scene.anchor, kTokenYellow));
@@ -218,7 +218,8 @@ TEST(RefGamePaint, ResultsScreens) {
       // The click box after the hit is the game's button.
       Box click{hit.x + 30, hit.y - 12, hit.x + 152 - 1, hit.y + 15 - 1};
       Box button = kResultsButton.Offset(a.x, a.y);
-      EXPECT_TRUE(button.Contains(click.left, click.top) && button.Contains(click.right, click.bottom));
+      EXPECT_TRUE(button.Contains(click.left, click.top) &&
+                  button.Contains(click.right, click.bottom));
       EXPECT_EQ(36, Read(image, kTokensWon, a, kTokenYellow));
       EXPECT_EQ(4100, Read(image, kGameScore, a, kGameScore.text));
       bool marks[kFlagCount];

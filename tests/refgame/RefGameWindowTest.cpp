@@ -55,16 +55,46 @@ struct WindowSearch {
 };
 
 BOOL CALLBACK CandidateProc(HWND w, LPARAM lp) {
-  static const char* skip[] = {
-      "ThumbnailClass", "Button", "Shell_TrayWnd", "Progman", "SysListView32",
-      "SHELLDLL_DefView", "SysHeader", "CabinetWClass", "Desktop User Picture",
-      "DV2ControlHost", "SideBar", "tooltips_class", "WorkerW", "Internet Explorer_Hidden",
-      "ComboLBox", "ThumbnailStackClass", "#32770", "libBRDlg", "TCallMonitorForm",
-      "HwndWrapper", "WindowsForms", "ACMON", "OrbexTandrelMain", "ROCKETDOCK",
-      "wndclass NumLock OSD", "BasicWindow", "TStarForm", "RfFloatingBar", "TForm1",
-      "Afx:0000000000400000:0", "CompatWindowDesktop", "StartMenuSearchPane",
-      "MagnifierWindow", "SymHTMLDialog", "Windows.UI.Core.CoreWindow",
-      "PokkiSimpleAppClass", "OSKMainClass", "CisMainWizard", "OtakuSoftware", "Qt5QWindow"};
+  static const char* skip[] = {"ThumbnailClass",
+                               "Button",
+                               "Shell_TrayWnd",
+                               "Progman",
+                               "SysListView32",
+                               "SHELLDLL_DefView",
+                               "SysHeader",
+                               "CabinetWClass",
+                               "Desktop User Picture",
+                               "DV2ControlHost",
+                               "SideBar",
+                               "tooltips_class",
+                               "WorkerW",
+                               "Internet Explorer_Hidden",
+                               "ComboLBox",
+                               "ThumbnailStackClass",
+                               "#32770",
+                               "libBRDlg",
+                               "TCallMonitorForm",
+                               "HwndWrapper",
+                               "WindowsForms",
+                               "ACMON",
+                               "OrbexTandrelMain",
+                               "ROCKETDOCK",
+                               "wndclass NumLock OSD",
+                               "BasicWindow",
+                               "TStarForm",
+                               "RfFloatingBar",
+                               "TForm1",
+                               "Afx:0000000000400000:0",
+                               "CompatWindowDesktop",
+                               "StartMenuSearchPane",
+                               "MagnifierWindow",
+                               "SymHTMLDialog",
+                               "Windows.UI.Core.CoreWindow",
+                               "PokkiSimpleAppClass",
+                               "OSKMainClass",
+                               "CisMainWizard",
+                               "OtakuSoftware",
+                               "Qt5QWindow"};
   if (!IsWindowVisible(w) || (GetWindowLongA(w, GWL_STYLE) & WS_MINIMIZE)) return TRUE;
   char title[250] = "", cls[100] = "";
   GetWindowTextA(w, title, sizeof title);
@@ -137,16 +167,17 @@ int LegalCellOnScreen(const RefGameProcess& game, Point anchor, int k) {
 }
 
 Point CellCentre(Point anchor, int cell) {
-  return Point{anchor.x + kCellX0 + kCellPitch * (cell % 10), anchor.y + kCellY0 + kCellPitch * (cell / 10)};
+  return Point{anchor.x + kCellX0 + kCellPitch * (cell % 10),
+               anchor.y + kCellY0 + kCellPitch * (cell / 10)};
 }
 
 }  // namespace
 
 TEST(RefGameWindow, BoardScreenAsTheAssistantSeesIt) {
   RefGameProcess game;
-  StartOrFail(&game, {"--board", WriteBoardFile(), "--side", "yellow", "--turn", "opponent",
-                      "--delay", "600000", "--yellow-score", "120", "--green-score", "35",
-                      "--count", "5"});
+  StartOrFail(&game,
+              {"--board", WriteBoardFile(), "--side", "yellow", "--turn", "opponent", "--delay",
+               "600000", "--yellow-score", "120", "--green-score", "35", "--count", "5"});
   Point a = AnchorFromLog(game, "board");
   HWND main = game.MainWindow();
 
@@ -172,10 +203,23 @@ TEST(RefGameWindow, BoardScreenAsTheAssistantSeesIt) {
       ASSERT_EQ(patch.At(x, y), image.At(a.x - 6 + x, a.y - 6 + y)) << x << "," << y;
   EXPECT_EQ(kBoardText, FormatBoardText(ReadCells(image, a)));
   // A few cells by their sample box: a yellow piece, a green piece, a marker, an empty cell.
-  EXPECT_GT(CountColour(image, Box{a.x + 38 + 32 * 6 - 9, a.y - 305 + 32 * 3 - 15, a.x + 38 + 32 * 6 + 9, a.y - 305 + 32 * 3 + 9}, kYellowPiece, 20), 5);
-  EXPECT_GT(CountColour(image, Box{a.x + 38 - 9, a.y - 305 + 32 * 8 - 15, a.x + 38 + 9, a.y - 305 + 32 * 8 + 9}, kGreenPiece, 20), 5);
-  EXPECT_GT(CountColour(image, Box{a.x + 38 + 32 * 3 - 9, a.y - 305 + 32 * 5 - 15, a.x + 38 + 32 * 3 + 9, a.y - 305 + 32 * 5 + 9}, kMarkerBlue, 15), 5);
-  EXPECT_EQ(0, CountColour(image, Box{a.x + 38 - 9, a.y - 305 - 15, a.x + 38 + 9, a.y - 305 + 9}, kMarkerWhite, 20));
+  EXPECT_GT(CountColour(image,
+                        Box{a.x + 38 + 32 * 6 - 9, a.y - 305 + 32 * 3 - 15, a.x + 38 + 32 * 6 + 9,
+                            a.y - 305 + 32 * 3 + 9},
+                        kYellowPiece, 20),
+            5);
+  EXPECT_GT(
+      CountColour(image,
+                  Box{a.x + 38 - 9, a.y - 305 + 32 * 8 - 15, a.x + 38 + 9, a.y - 305 + 32 * 8 + 9},
+                  kGreenPiece, 20),
+      5);
+  EXPECT_GT(CountColour(image,
+                        Box{a.x + 38 + 32 * 3 - 9, a.y - 305 + 32 * 5 - 15, a.x + 38 + 32 * 3 + 9,
+                            a.y - 305 + 32 * 5 + 9},
+                        kMarkerBlue, 15),
+            5);
+  EXPECT_EQ(0, CountColour(image, Box{a.x + 38 - 9, a.y - 305 - 15, a.x + 38 + 9, a.y - 305 + 9},
+                           kMarkerWhite, 20));
   bool marks[kFlagCount];
   ReadMarks(image, GamePictures(), a, marks);
   EXPECT_TRUE(marks[kFlagYellowSide]);
@@ -189,10 +233,10 @@ TEST(RefGameWindow, BoardScreenAsTheAssistantSeesIt) {
 
 TEST(RefGameWindow, GameOverScreen) {
   RefGameProcess game;
-  StartOrFail(&game, {"--board", WriteBoardFile(), "--screen", "gameover", "--gameover-ms",
-                      "600000", "--tokens", "14", "--score", "2500", "--size", "900x700",
-                      "--pos", "30,20", "--class", "MozillaWindowClass", "--title",
-                      "Glimmox on another browser"});
+  StartOrFail(
+      &game, {"--board", WriteBoardFile(), "--screen", "gameover", "--gameover-ms", "600000",
+              "--tokens", "14", "--score", "2500", "--size", "900x700", "--pos", "30,20", "--class",
+              "MozillaWindowClass", "--title", "Glimmox on another browser"});
   Point a = AnchorFromLog(game, "gameover");
   char cls[100] = "", title[100] = "";
   GetClassNameA(game.MainWindow(), cls, sizeof cls);
@@ -218,13 +262,15 @@ TEST(RefGameWindow, GameOverScreen) {
   Point c = CellCentre(a, 94);
   int before = game.LineCount();
   PostClick(game.MainWindow(), c.x, c.y);
-  EXPECT_GE(game.WaitForLine({"press", "hit=cell", "cell=94", "result=ignored", "reason=game-over"}, 5000, before), 0);
+  EXPECT_GE(game.WaitForLine({"press", "hit=cell", "cell=94", "result=ignored", "reason=game-over"},
+                             5000, before),
+            0);
 }
 
 TEST(RefGameWindow, ResultsScreenAndPopupChain) {
   RefGameProcess game;
-  StartOrFail(&game, {"--screen", "results", "--tokens", "36", "--score", "4100", "--strip",
-                      "997", "--green-tokens", "--then", "joining,waiting", "--delay", "600000"});
+  StartOrFail(&game, {"--screen", "results", "--tokens", "36", "--score", "4100", "--strip", "997",
+                      "--green-tokens", "--then", "joining,waiting", "--delay", "600000"});
   Point a = AnchorFromLog(game, "results");
   HWND main = game.MainWindow();
   Image image = CaptureWindow(main);
@@ -239,7 +285,8 @@ TEST(RefGameWindow, ResultsScreenAndPopupChain) {
   // Region 6's click box after the hit: (hx+30, hy-12, hx+152, hy+15).
   int before = game.LineCount();
   PostClick(main, a.x + 30, a.y + 14);
-  ASSERT_GE(game.WaitForLine({"press", "name=results-play-again", "result=pressed"}, 5000, before), 0);
+  ASSERT_GE(game.WaitForLine({"press", "name=results-play-again", "result=pressed"}, 5000, before),
+            0);
   ASSERT_GE(game.WaitForLine({"event=popup", "name=play-again"}, 5000, before), 0);
 
   const struct {
@@ -287,10 +334,14 @@ TEST(RefGameWindow, GamePlayedByPostedClicks) {
   // Clicks that do nothing, each logged with its reason.
   int before = game.LineCount();
   PostClick(main, a.x - 100, a.y);
-  EXPECT_GE(game.WaitForLine({"press", "hit=none", "result=ignored", "reason=no-target"}, 5000, before), 0);
+  EXPECT_GE(
+      game.WaitForLine({"press", "hit=none", "result=ignored", "reason=no-target"}, 5000, before),
+      0);
   Point top = CellCentre(a, 0);
   PostClick(main, top.x, top.y);
-  EXPECT_GE(game.WaitForLine({"press", "cell=0", "result=ignored", "reason=illegal-cell"}, 5000, before), 0);
+  EXPECT_GE(
+      game.WaitForLine({"press", "cell=0", "result=ignored", "reason=illegal-cell"}, 5000, before),
+      0);
 
   int opponentMoves = 0;
   for (int move = 1; move <= 3; ++move) {
@@ -300,14 +351,18 @@ TEST(RefGameWindow, GamePlayedByPostedClicks) {
     Point c = CellCentre(a, cell);
     before = game.LineCount();
     PostClick(main, c.x + 5, c.y - 7);  // anywhere in the cell
-    int played = game.WaitForLine({"press", "cell=" + std::to_string(cell), "result=played"}, 5000, before);
+    int played =
+        game.WaitForLine({"press", "cell=" + std::to_string(cell), "result=played"}, 5000, before);
     ASSERT_GE(played, 0);
-    ASSERT_GE(game.WaitForLine({"event=move", "by=player", "cell=" + std::to_string(cell)}, 5000, before), 0);
+    ASSERT_GE(
+        game.WaitForLine({"event=move", "by=player", "cell=" + std::to_string(cell)}, 5000, before),
+        0);
     // Out of turn: the opponent has not moved yet.
     int other = cell >= 10 ? cell - 10 : cell;
     Point o = CellCentre(a, other);
     PostClick(main, o.x, o.y);
-    EXPECT_GE(game.WaitForLine({"press", "result=ignored", "reason=not-your-turn"}, 5000, played), 0);
+    EXPECT_GE(game.WaitForLine({"press", "result=ignored", "reason=not-your-turn"}, 5000, played),
+              0);
     int reply = game.WaitForLine({"event=move", "by=opponent"}, 5000, played);
     ASSERT_GE(reply, 0);
     ++opponentMoves;
@@ -375,7 +430,8 @@ TEST(RefGameWindow, SynthesizedMouseAndKeys) {
   click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   SendInput(2, click, sizeof(INPUT));
-  int played = game.WaitForLine({"press", "cell=" + std::to_string(cell), "result=played"}, 5000, before);
+  int played =
+      game.WaitForLine({"press", "cell=" + std::to_string(cell), "result=played"}, 5000, before);
   ASSERT_GE(played, 0);
   std::string line = game.LogLines()[played];
   EXPECT_EQ(std::to_string(r.left + c.x), LogField(line, "sx"));
@@ -417,9 +473,9 @@ TEST(RefGameWindow, BmpFileAsTheClientArea) {
     std::vector<unsigned char> row(stride, 0);
     for (int y = h - 1; y >= 0; --y) {
       for (int x = 0; x < w; ++x) {
-        row[x * 3 + 0] = static_cast<unsigned char>(x);        // blue
-        row[x * 3 + 1] = static_cast<unsigned char>(y);        // green
-        row[x * 3 + 2] = static_cast<unsigned char>(x ^ y);    // red
+        row[x * 3 + 0] = static_cast<unsigned char>(x);      // blue
+        row[x * 3 + 1] = static_cast<unsigned char>(y);      // green
+        row[x * 3 + 2] = static_cast<unsigned char>(x ^ y);  // red
       }
       out.write(reinterpret_cast<const char*>(row.data()), stride);
     }

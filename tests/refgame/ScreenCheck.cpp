@@ -146,7 +146,8 @@ std::string CheckOnlyAnchor(const Image& image, const refgame::Pictures& picture
   std::string problems;
   int found = 0;
   for (int sector = 1; sector <= 7; ++sector) {
-    SectorHit hit = SearchSector(image, pictures, SectorRect(sector, image.width, image.height, anchor));
+    SectorHit hit =
+        SearchSector(image, pictures, SectorRect(sector, image.width, image.height, anchor));
     if (hit.mode == 0 && sector < 7) continue;
     if (sector < 7) ++found;
     if (hit.mode != mode || hit.at.x != anchor.x || hit.at.y != anchor.y)
@@ -158,8 +159,8 @@ std::string CheckOnlyAnchor(const Image& image, const refgame::Pictures& picture
 }
 
 int ReadNumberAt(const Image& image, const refgame::NumberPlace& place, Point anchor, Colour text) {
-  return ParseNumber(ReadText(image, refgame::NumberRect(place, anchor), place.font, text,
-                              place.background, 50));
+  return ParseNumber(
+      ReadText(image, refgame::NumberRect(place, anchor), place.font, text, place.background, 50));
 }
 
 Board ReadCells(const Image& image, Point a) {

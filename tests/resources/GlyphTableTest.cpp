@@ -159,14 +159,20 @@ TEST(GlyphTable, TellingTemplatesStandVerbatim) {
   ASSERT_EQ(s.size(), 4u);
   const std::vector<int32_t> twoStart = {2, 2, 1, 2, 2, 0, 1, 2, 3, 2, 1, 0};
   EXPECT_TRUE(std::equal(twoStart.begin(), twoStart.end(), s[0].templates[0].entries.begin()));
-  const std::vector<int32_t> one = Rows({{{2, 1, 2}, 1}, {{1, 2, 2}, 1}, {{2, 1, 2}, 7},
-                                         {{1, 3, 1}, 1}}, -1);
+  const std::vector<int32_t> one =
+      Rows({{{2, 1, 2}, 1}, {{1, 2, 2}, 1}, {{2, 1, 2}, 7}, {{1, 3, 1}, 1}}, -1);
   EXPECT_EQ(s[0].templates[7].entries, one);
   EXPECT_EQ(s[1].templates[0].entries, one);
-  EXPECT_EQ(s[2].templates[2].entries,
-            Rows({{{9, 1, 2}, 1}, {{1, 10, 1}, 2}, {{7, 3, 2}, 1}, {{7, 2, 3}, 2},
-                  {{6, 2, 4}, 2}, {{5, 2, 5}, 2}, {{4, 2, 6}, 3}, {{3, 3, 6}, 1},
-                  {{3, 2, 7}, 3}}, -7));
+  EXPECT_EQ(s[2].templates[2].entries, Rows({{{9, 1, 2}, 1},
+                                             {{1, 10, 1}, 2},
+                                             {{7, 3, 2}, 1},
+                                             {{7, 2, 3}, 2},
+                                             {{6, 2, 4}, 2},
+                                             {{5, 2, 5}, 2},
+                                             {{4, 2, 6}, 3},
+                                             {{3, 3, 6}, 1},
+                                             {{3, 2, 7}, 3}},
+                                            -7));
   EXPECT_EQ(s[3].templates[2].entries,
             Rows({{{3, 1, 1}, 3}, {{2, 2, 1}, 2}, {{1, 3, 1}, 6}, {{1, 2, 2}, 3}}, -1));
 }

@@ -14,25 +14,44 @@ struct ExpectedBitmap {
 };
 
 const ExpectedBitmap kBitmaps[] = {
-    {IDB_COLLAPSE_NORMAL, 86, 29},   {IDB_COLLAPSE_HOVER, 86, 29},
-    {IDB_COLLAPSE_PRESSED, 86, 29},  {IDB_EXPAND_NORMAL, 86, 29},
-    {IDB_EXPAND_HOVER, 86, 29},      {IDB_EXPAND_PRESSED, 86, 29},
-    {IDB_PLAYHINT_NORMAL, 86, 29},   {IDB_PLAYHINT_HOVER, 86, 29},
-    {IDB_PLAYHINT_PRESSED, 86, 29},  {IDB_SHOWHINT_NORMAL, 86, 29},
-    {IDB_SHOWHINT_HOVER, 86, 29},    {IDB_SHOWHINT_PRESSED, 86, 29},
-    {IDB_AUTOPLAY_NORMAL, 86, 29},   {IDB_AUTOPLAY_HOVER, 86, 29},
-    {IDB_AUTOPLAY_PRESSED, 86, 29},  {IDB_STOP_NORMAL, 86, 29},
-    {IDB_STOP_HOVER, 86, 29},        {IDB_STOP_PRESSED, 86, 29},
-    {IDB_SKIN, 227, 328},            {IDB_ANCHOR, 12, 12},
-    {IDB_ARROW_MARKER, 23, 23},      {IDB_STOP_DISABLED, 86, 29},
-    {IDB_COLLAPSE_DISABLED, 86, 29}, {IDB_EXPAND_DISABLED, 86, 29},
-    {IDB_PLAYHINT_DISABLED, 86, 29}, {IDB_SHOWHINT_DISABLED, 86, 29},
-    {IDB_AUTOPLAY_DISABLED, 86, 29}, {IDB_FRAME_MARKER, 20, 20},
-    {IDB_START_GAME, 60, 9},         {IDB_YES, 20, 9},
-    {IDB_PLAY_AGAIN, 55, 10},        {IDB_NO, 14, 9},
-    {IDB_REGION8_MARK, 9, 9},        {IDB_REGION9_MARK, 11, 11},
-    {IDB_REGION1_MARK, 15, 13},      {IDB_REGION10_MARK, 7, 7},
-    {IDB_RESULTS_STRIP_996, 7, 25},  {IDB_RESULTS_STRIP_997, 6, 25},
+    {IDB_COLLAPSE_NORMAL, 86, 29},
+    {IDB_COLLAPSE_HOVER, 86, 29},
+    {IDB_COLLAPSE_PRESSED, 86, 29},
+    {IDB_EXPAND_NORMAL, 86, 29},
+    {IDB_EXPAND_HOVER, 86, 29},
+    {IDB_EXPAND_PRESSED, 86, 29},
+    {IDB_PLAYHINT_NORMAL, 86, 29},
+    {IDB_PLAYHINT_HOVER, 86, 29},
+    {IDB_PLAYHINT_PRESSED, 86, 29},
+    {IDB_SHOWHINT_NORMAL, 86, 29},
+    {IDB_SHOWHINT_HOVER, 86, 29},
+    {IDB_SHOWHINT_PRESSED, 86, 29},
+    {IDB_AUTOPLAY_NORMAL, 86, 29},
+    {IDB_AUTOPLAY_HOVER, 86, 29},
+    {IDB_AUTOPLAY_PRESSED, 86, 29},
+    {IDB_STOP_NORMAL, 86, 29},
+    {IDB_STOP_HOVER, 86, 29},
+    {IDB_STOP_PRESSED, 86, 29},
+    {IDB_SKIN, 227, 328},
+    {IDB_ANCHOR, 12, 12},
+    {IDB_ARROW_MARKER, 23, 23},
+    {IDB_STOP_DISABLED, 86, 29},
+    {IDB_COLLAPSE_DISABLED, 86, 29},
+    {IDB_EXPAND_DISABLED, 86, 29},
+    {IDB_PLAYHINT_DISABLED, 86, 29},
+    {IDB_SHOWHINT_DISABLED, 86, 29},
+    {IDB_AUTOPLAY_DISABLED, 86, 29},
+    {IDB_FRAME_MARKER, 20, 20},
+    {IDB_START_GAME, 60, 9},
+    {IDB_YES, 20, 9},
+    {IDB_PLAY_AGAIN, 55, 10},
+    {IDB_NO, 14, 9},
+    {IDB_REGION8_MARK, 9, 9},
+    {IDB_REGION9_MARK, 11, 11},
+    {IDB_REGION1_MARK, 15, 13},
+    {IDB_REGION10_MARK, 7, 7},
+    {IDB_RESULTS_STRIP_996, 7, 25},
+    {IDB_RESULTS_STRIP_997, 6, 25},
     {IDB_RESULTS_STRIP_998, 7, 23},
 };
 
@@ -43,9 +62,8 @@ TEST(Resources, BitmapsLoadAt24BitsWithTheirSizes) {
                 "the hand-written ids come with resource.h");
   for (const ExpectedBitmap& e : kBitmaps) {
     SCOPED_TRACE(e.id);
-    HBITMAP dib = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
-                                                  MAKEINTRESOURCEW(e.id), IMAGE_BITMAP, 0, 0,
-                                                  LR_CREATEDIBSECTION));
+    HBITMAP dib = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(e.id),
+                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     ASSERT_NE(dib, nullptr);
     DIBSECTION ds = {};
     ASSERT_EQ(GetObjectW(dib, sizeof ds, &ds), int(sizeof ds));
@@ -67,13 +85,12 @@ TEST(Resources, BitmapsLoadAt24BitsWithTheirSizes) {
 TEST(Resources, IconsLoadAtTheSizesTheProgramAsksFor) {
   struct ExpectedIcon {
     int id, size;
-  } const icons[] = {{IDR_MAINFRAME, 32}, {IDR_MAINFRAME, 16}, {IDI_PLAY, 16},
-                     {IDI_OPEN_FOLDER, 16}};
+  } const icons[] = {
+      {IDR_MAINFRAME, 32}, {IDR_MAINFRAME, 16}, {IDI_PLAY, 16}, {IDI_OPEN_FOLDER, 16}};
   for (const ExpectedIcon& e : icons) {
     SCOPED_TRACE(e.id);
-    HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
-                                               MAKEINTRESOURCEW(e.id), IMAGE_ICON, e.size,
-                                               e.size, 0));
+    HICON icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(e.id),
+                                               IMAGE_ICON, e.size, e.size, 0));
     ASSERT_NE(icon, nullptr);
     ICONINFO info = {};
     ASSERT_TRUE(GetIconInfo(icon, &info));
@@ -90,9 +107,9 @@ TEST(Resources, IconsLoadAtTheSizesTheProgramAsksFor) {
 // The anchor patch is the 12 x 12 picture the game draws: spot-check the pixels the reader
 // compares, through the DIB bits (bottom-up rows, blue green red).
 TEST(Resources, AnchorPixelsSurviveTheResourceCompiler) {
-  HBITMAP dib = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
-                                                MAKEINTRESOURCEW(IDB_ANCHOR), IMAGE_BITMAP, 0,
-                                                0, LR_CREATEDIBSECTION));
+  HBITMAP dib =
+      static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_ANCHOR),
+                                      IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   ASSERT_NE(dib, nullptr);
   DIBSECTION ds = {};
   ASSERT_EQ(GetObjectW(dib, sizeof ds, &ds), int(sizeof ds));
@@ -101,10 +118,10 @@ TEST(Resources, AnchorPixelsSurviveTheResourceCompiler) {
     const BYTE* p = bits + (ds.dsBm.bmHeight - 1 - y) * ds.dsBm.bmWidthBytes + 3 * x;
     return RGB(p[2], p[1], p[0]);
   };
-  EXPECT_EQ(colour(0, 0), RGB(0x5A, 0x00, 0x14));   // rim
-  EXPECT_EQ(colour(2, 2), RGB(0xE6, 0x14, 0x3C));   // crimson
-  EXPECT_EQ(colour(4, 4), RGB(0xFF, 0xC8, 0xD2));   // pink
-  EXPECT_EQ(colour(5, 6), RGB(0x5A, 0x00, 0x14));   // centre
+  EXPECT_EQ(colour(0, 0), RGB(0x5A, 0x00, 0x14));  // rim
+  EXPECT_EQ(colour(2, 2), RGB(0xE6, 0x14, 0x3C));  // crimson
+  EXPECT_EQ(colour(4, 4), RGB(0xFF, 0xC8, 0xD2));  // pink
+  EXPECT_EQ(colour(5, 6), RGB(0x5A, 0x00, 0x14));  // centre
   DeleteObject(dib);
 }
 

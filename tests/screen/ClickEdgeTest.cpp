@@ -28,8 +28,7 @@ LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MBUTTONDOWN:
       if (g_presses) g_presses->push_back(Press{msg, POINT{(short)LOWORD(lp), (short)HIWORD(lp)}});
       return 0;
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_ERASEBKGND: return 1;
   }
   return DefWindowProcA(hwnd, msg, wp, lp);
 }

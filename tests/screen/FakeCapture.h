@@ -23,8 +23,7 @@ public:
   // Rows of '#' (text) and anything else (left alone), top row at `top`.
   void DrawRows(const std::vector<std::string>& rows, int left, int top, COLORREF color);
   // Digits of a game font, bottom row of the glyphs on `bottom`; returns the width used.
-  int DrawDigits(int fontId, const char* text, int left, int bottom, COLORREF color,
-                 int phase = 0);
+  int DrawDigits(int fontId, const char* text, int left, int bottom, COLORREF color, int phase = 0);
   // Hands the bitmap to g_windowCapture (deleting what that held); the drawing
   // functions keep working until the capture is replaced.
   void Install();

@@ -39,16 +39,16 @@ protected:
 }  // namespace
 
 TEST_F(GameScreenReadTest, CellsByColourCounts) {
-  PutPixels(&capture, 0, 0, 0x13FF27, 9);   // green
-  PutPixels(&capture, 0, 1, 0x0EFFFF, 9);   // yellow
-  PutPixels(&capture, 0, 2, 0xB1534E, 9);   // blue marker
-  PutPixels(&capture, 0, 3, 0xFFFFFF, 6);   // white only: a marker
-  PutPixels(&capture, 0, 4, 0x13FF27, 5);   // exactly 5 green: nothing
-  PutPixels(&capture, 0, 5, 0x0EFFFF, 9);   // green and yellow: green wins
+  PutPixels(&capture, 0, 0, 0x13FF27, 9);  // green
+  PutPixels(&capture, 0, 1, 0x0EFFFF, 9);  // yellow
+  PutPixels(&capture, 0, 2, 0xB1534E, 9);  // blue marker
+  PutPixels(&capture, 0, 3, 0xFFFFFF, 6);  // white only: a marker
+  PutPixels(&capture, 0, 4, 0x13FF27, 5);  // exactly 5 green: nothing
+  PutPixels(&capture, 0, 5, 0x0EFFFF, 9);  // green and yellow: green wins
   PutPixels(&capture, 0, 5, 0x13FF27, 6, 19 * 10);
   PutPixels(&capture, 0, 6, RGB(0x27 + 20, 0xFF - 20, 0x13 - 19), 6);  // green within 20
-  PutPixels(&capture, 0, 7, RGB(0x27 + 21, 0xFF, 0x13), 9);  // 21 off: nothing
-  PutPixels(&capture, 0, 8, 0x0EFFFF, 3);   // 3 yellow and 3 white: nothing
+  PutPixels(&capture, 0, 7, RGB(0x27 + 21, 0xFF, 0x13), 9);            // 21 off: nothing
+  PutPixels(&capture, 0, 8, 0x0EFFFF, 3);  // 3 yellow and 3 white: nothing
   PutPixels(&capture, 0, 8, 0xFFFFFF, 3, 3);
   // Far corner of the box (19 x 25) counts, the pixel beyond it does not.
   for (int i = 0; i < 6; ++i) capture.Plot(CellX(0) + 9 - i, CellY(1) + 9, 0x0EFFFF);
@@ -86,7 +86,8 @@ TEST_F(GameScreenReadTest, BoardTextRoundTrip) {
   for (int i = 0; i < 100; ++i) {
     const glimmox& cell = expected[i];
     COLORREF color = cell.owner == 1 ? 0x13FF27 : cell.owner == 2 ? 0x0EFFFF : 0xB1534E;
-    if (cell.occupied || cell.marker) capture.Fill(cell.x - 4, cell.y - 4, cell.x + 4, cell.y + 4, color);
+    if (cell.occupied || cell.marker)
+      capture.Fill(cell.x - 4, cell.y - 4, cell.x + 4, cell.y + 4, color);
   }
   capture.Install();
   screen.ReadBoard();
@@ -115,7 +116,7 @@ TEST_F(GameScreenReadTest, NumbersInTheirRectangles) {
   EXPECT_EQ(5, screen.ReadSmallCount());
   EXPECT_EQ(308, screen.ReadYellowScore());
   EXPECT_EQ(12, screen.ReadGreenScore());
-  EXPECT_EQ(45, screen.ReadTokensWon());  // no yellow tokens: read again in green
+  EXPECT_EQ(45, screen.ReadTokensWon());    // no yellow tokens: read again in green
   EXPECT_EQ(9865, screen.ReadGameScore());  // the font has no 7
   EXPECT_EQ(30, screen.ReadBonusTokens());
   // Yellow tokens are taken first.

@@ -9,15 +9,9 @@
 namespace {
 
 // Font 2001: '1' and '7' of three rows; font 2002 (no mismatch allowed): '0', and 'A'.
-const int32_t kTable[] = {
-    2001, 2, 0,
-    4, 1, 4, 0, 4, 1, 4, 0, 4, 1, 4, 0, -1,
-    1, 7, 1, 0, 7, 1, 1, 0, 4, 1, 4, 0, -7,
-    2000,
-    2002, 0, 0,
-    1, 1, 1, 0, -9999,
-    1, 3, 1, 0, 1, 1, 1, 1, 1, 0, -65,
-    2000};
+const int32_t kTable[] = {2001, 2, 0, 4,     1, 4, 0, 4, 1, 4, 0, 4,  1,    4,    0,   -1,  1,
+                          7,    1, 0, 7,     1, 1, 0, 4, 1, 4, 0, -7, 2000, 2002, 0,   0,   1,
+                          1,    1, 0, -9999, 1, 3, 1, 0, 1, 1, 1, 1,  1,    0,    -65, 2000};
 const size_t kTableSize = sizeof(kTable) / sizeof(kTable[0]);
 
 char Match(int font, const std::vector<int32_t>& code) {

@@ -43,8 +43,8 @@ TEST(IsPointInWindow, CountsTheFarCornerAsInside) {
     int x, y;
     bool inside;
   } cases[] = {
-      {0, 0, true},     {200, 100, true}, {199, 99, true}, {-1, 0, false},
-      {0, -1, false},   {201, 0, false},  {0, 101, false}, {100, 50, true},
+      {0, 0, true},   {200, 100, true}, {199, 99, true}, {-1, 0, false},
+      {0, -1, false}, {201, 0, false},  {0, 101, false}, {100, 50, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.inside, IsPointInWindow(window.hwnd(), c.x, c.y)) << c.x << "," << c.y;

@@ -75,8 +75,8 @@ TEST_F(TextRecogTest, NumbersReadAtEveryPhase) {
       for (int phase = 0; phase < 3; ++phase) {
         FakeCapture capture(200, 40, colours.background);
         capture.DrawDigits(font, text, 4, 30, colours.text, phase);
-        EXPECT_EQ(expected, Read(capture, font)) << "font " << font << " " << text << " phase "
-                                                 << phase;
+        EXPECT_EQ(expected, Read(capture, font))
+            << "font " << font << " " << text << " phase " << phase;
       }
     }
   }
@@ -199,8 +199,8 @@ TEST_F(TextRecogTest, LearningSavesEachNewGlyphOnce) {
   capture.Install();
   recog.Init(GameWindowStandIn(), 0, 0, 2001);
   RECT all = {0, 0, 59, 29};
-  EXPECT_EQ("..", recog.ReadText(all, colours.text, colours.background, true, colours.tolerance,
-                                 1, true));
+  EXPECT_EQ("..", recog.ReadText(all, colours.text, colours.background, true, colours.tolerance, 1,
+                                 true));
   EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("unknown\\new_lett_1.bmp"));
   EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("unknown\\new_lett_2.bmp"));
 
@@ -257,11 +257,22 @@ TEST(ParseNumber, DigitsOnlyAndALeadingMinus) {
     const char* text;
     int32_t value;
   } cases[] = {
-      {"", 0},          {"0", 0},           {"123", 123},       {"1.5", 15},
-      {"...", 0},       {"-42", -42},       {"4-2", 42},        {"-", 0},
-      {"12a3", 123},    {"007", 7},         {"2147483647", INT_MAX},
-      {"2147483648", INT_MIN},              {"4294967296", 0},  {"4294967297", 1},
-      {"-2147483648", INT_MIN},             {"99999999999999999999", 1661992959},
+      {"", 0},
+      {"0", 0},
+      {"123", 123},
+      {"1.5", 15},
+      {"...", 0},
+      {"-42", -42},
+      {"4-2", 42},
+      {"-", 0},
+      {"12a3", 123},
+      {"007", 7},
+      {"2147483647", INT_MAX},
+      {"2147483648", INT_MIN},
+      {"4294967296", 0},
+      {"4294967297", 1},
+      {"-2147483648", INT_MIN},
+      {"99999999999999999999", 1661992959},
   };
   TextRecog recog;
   for (const Case& c : cases) EXPECT_EQ(c.value, recog.ParseNumber(c.text)) << c.text;

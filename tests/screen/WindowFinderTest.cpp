@@ -48,8 +48,9 @@ TEST_F(WindowFinderTest, SkipListClassesAreCaseSensitiveSubstrings) {
     const char* className;
     bool candidate;
   } cases[] = {
-      {"MyButtonFrame", false},   {"Mybutton_Frame", true},     {"Qt5QWindowIcon", false},
-      {"#32770", false},          {"xx_WorkerW_yy", false},    {"my_workerw", true},
+      {"MyButtonFrame", false},     {"Mybutton_Frame", true},
+      {"Qt5QWindowIcon", false},    {"#32770", false},
+      {"xx_WorkerW_yy", false},     {"my_workerw", true},
       {"Chrome_WidgetWin_1", true}, {"OrbexTandrelMain", false},
   };
   for (const Case& c : cases) {
@@ -157,9 +158,12 @@ TEST_F(WindowFinderTest, BrowserClasses) {
   struct Case {
     const char* className;
     bool browser;
-  } cases[] = {{"IEFrame", true},           {"Chrome_WidgetWin_1", true},
-               {"MozillaWindowClass", true}, {"Chrome_WidgetWin_0", false},
-               {"ApplicationFrameWindow", false}, {"mozillawindowclass_x", false}};
+  } cases[] = {{"IEFrame", true},
+               {"Chrome_WidgetWin_1", true},
+               {"MozillaWindowClass", true},
+               {"Chrome_WidgetWin_0", false},
+               {"ApplicationFrameWindow", false},
+               {"mozillawindowclass_x", false}};
   for (const Case& c : cases) {
     TestWindow window(c.className, "browser?", 10, 10, 100, 100);
     EXPECT_EQ(c.browser, IsBrowserWindow(window.hwnd())) << c.className;

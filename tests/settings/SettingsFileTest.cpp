@@ -82,9 +82,7 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-void WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream(path) << text;
-}
+void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 // The file's non-empty lines.
 std::vector<std::string> Lines(const std::string& text) {
@@ -176,12 +174,20 @@ TEST(WriteSettings, NewFileInSaveOrderAndReadBack) {
   values.playRobotForMissing = false;
   EXPECT_TRUE(WriteSettings(config, values));
 
-  const std::vector<std::string> want = {
-      "[SPEED]",           "PlaySpeed:=3",         "[GENERAL]",
-      "AlwaysHint:=0",     "MinimizeToTray:=1",    "AlwaysOnTop:=0",
-      "[AUTO-PLAY]",       "AlwaysPlayAgain:=1",   "PlayTime:=-1",
-      "JoiningPlayer=0",   "MissingPlayer=0",      "[SOUND]",
-      "PlaySoundOnStart2:=1", "SoundFile:=F:\\Music\\a.wav"};
+  const std::vector<std::string> want = {"[SPEED]",
+                                         "PlaySpeed:=3",
+                                         "[GENERAL]",
+                                         "AlwaysHint:=0",
+                                         "MinimizeToTray:=1",
+                                         "AlwaysOnTop:=0",
+                                         "[AUTO-PLAY]",
+                                         "AlwaysPlayAgain:=1",
+                                         "PlayTime:=-1",
+                                         "JoiningPlayer=0",
+                                         "MissingPlayer=0",
+                                         "[SOUND]",
+                                         "PlaySoundOnStart2:=1",
+                                         "SoundFile:=F:\\Music\\a.wav"};
   EXPECT_EQ(want, Lines(ReadFile(path)));
 
   MarkGlobals();
@@ -206,7 +212,7 @@ TEST(CConfig, PathTooLongForTheBuffer) {
     bool fits;
   } cases[] = {
       {100, true},
-      {248, true},   // "\Kelzor.ini" and its end just fit
+      {248, true},  // "\Kelzor.ini" and its end just fit
       {249, false},
       {400, false},
   };

@@ -12,8 +12,8 @@ namespace {
 
 std::string Moment(const struct tm& t) {
   char text[64];
-  std::snprintf(text, sizeof(text), "%d/%d/%d %02d:%02d", t.tm_mon + 1, t.tm_mday,
-                t.tm_year + 1900, t.tm_hour, t.tm_min);
+  std::snprintf(text, sizeof(text), "%d/%d/%d %02d:%02d", t.tm_mon + 1, t.tm_mday, t.tm_year + 1900,
+                t.tm_hour, t.tm_min);
   return text;
 }
 
@@ -37,20 +37,28 @@ const std::string kB = "1/2/2020 08:05 > 1/3/2020 09:00 | 30 | VORLO | Second & 
 const ParseCase kParseCases[] = {
     {"empty file", "", true, {}},
     {"only line breaks", "\r\n\n\r\r\n", true, {}},
-    {"LF ends", kRecordA + "1/2/2020 8:05\n1/3/2020 9:00\n30\nVORLO\nSecond & more\n", true,
+    {"LF ends",
+     kRecordA + "1/2/2020 8:05\n1/3/2020 9:00\n30\nVORLO\nSecond & more\n",
+     true,
      {kA, kB}},
     {"CR LF ends",
      "12/24/2019 9:30 PM\r\n12/31/2019 11:00 PM\r\n5\r\nALL\r\nFirst news\r\n"
      "1/2/2020 8:05\r\n1/3/2020 9:00\r\n30\r\nVORLO\r\nSecond & more\r\n",
-     true, {kA, kB}},
+     true,
+     {kA, kB}},
     {"CR ends, mixed and blank lines between records",
      "\n\r\n12/24/2019 9:30 PM\r12/31/2019 11:00 PM\n\n5\r\n\r\nALL\nFirst news\r\n\r\n\n"
      "1/2/2020 8:05\r\n1/3/2020 9:00\n30\rVORLO\r\n\nSecond & more",
-     true, {kA, kB}},
+     true,
+     {kA, kB}},
     {"no break after the last text", kRecordA.substr(0, kRecordA.size() - 1), true, {kA}},
-    {"seven lines: the last two are no record", kRecordA + "1/2/2020 8:05\n1/3/2020 9:00\n",
-     true, {kA}},
-    {"a line of spaces is a line", "1/1/2020 0:00\n1/2/2020 0:00\n1\n \n   \n", true,
+    {"seven lines: the last two are no record",
+     kRecordA + "1/2/2020 8:05\n1/3/2020 9:00\n",
+     true,
+     {kA}},
+    {"a line of spaces is a line",
+     "1/1/2020 0:00\n1/2/2020 0:00\n1\n \n   \n",
+     true,
      {"1/1/2020 00:00 > 1/2/2020 00:00 | 1 | " + std::string(" ") + " |    "}},
     {"AM, PM and '-' separators",
      "12/24/2019-9:30AM\n12/24/2019 - -9:30 PM\n1\nALL\nx\n"
@@ -61,14 +69,17 @@ const ParseCase kParseCases[] = {
       "12/24/2019 12:30 > 12/24/2019 00:15 | 1 | ALL | y",
       "12/24/2019 12:10 > 12/24/2019 24:00 | 1 | ALL | z"}},
     {"a date line with neither space nor '-' ends parsing",
-     kRecordA + "12/24/2019\n1/1/2030 0:00\n1\nALL\nlost\n" + kRecordA, false, {kA}},
+     kRecordA + "12/24/2019\n1/1/2030 0:00\n1\nALL\nlost\n" + kRecordA,
+     false,
+     {kA}},
     {"a date or time without its numbers skips that record only",
      "soon 9:30\n1/1/2030 0:00\n1\nALL\nno date\n"
      "1/1/2020 noon\n1/1/2030 0:00\n1\nALL\nno time\n"
      "1/1/2020 0:00\n1/1/2030 0:\n1\nALL\nno end minute\n"
      "99999999999/1/2020 0:00\n1/1/2030 0:00\n1\nALL\ntoo large\n" +
          kRecordA,
-     true, {kA}},
+     true,
+     {kA}},
     {"seconds read as atoi does",
      "1/1/2020 0:00\n1/1/2030 0:00\n  -3x\nK\na\n"
      "1/1/2020 0:00\n1/1/2030 0:00\nabc\nK\nb\n"
@@ -76,8 +87,7 @@ const ParseCase kParseCases[] = {
      "1/1/2020 0:00\n1/1/2030 0:00\n99999999999\nK\nd\n"
      "1/1/2020 0:00\n1/1/2030 0:00\n-99999999999\nK\ne\n",
      true,
-     {"1/1/2020 00:00 > 1/1/2030 00:00 | -3 | K | a",
-      "1/1/2020 00:00 > 1/1/2030 00:00 | 0 | K | b",
+     {"1/1/2020 00:00 > 1/1/2030 00:00 | -3 | K | a", "1/1/2020 00:00 > 1/1/2030 00:00 | 0 | K | b",
       "1/1/2020 00:00 > 1/1/2030 00:00 | 7 | K | c",
       "1/1/2020 00:00 > 1/1/2030 00:00 | 2147483647 | K | d",
       "1/1/2020 00:00 > 1/1/2030 00:00 | -2147483648 | K | e"}},
@@ -145,21 +155,26 @@ TEST(ComposeTickerText, KeysAndTimesWithBothEndsIncluded) {
       {"two accepted keys, one not",
        {Record(before, after, 5, "ALL", "A"), Record(before, after, 5, "OTHER", "C"),
         Record(before, after, 5, "VORLO", "B")},
-       "", "A ... B"},
+       "",
+       "A ... B"},
       {"keys are whole and case-sensitive",
        {Record(before, after, 5, "all", "a"), Record(before, after, 5, "ALL ", "b"),
         Record(before, after, 5, "ALLX", "c")},
-       "", ""},
+       "",
+       ""},
       {"start and end equal to now are shown",
-       {Record(noon, after, 5, "ALL", "starts"), Record(before, noon, 5, "BOARD", "ends")}, "",
+       {Record(noon, after, 5, "ALL", "starts"), Record(before, noon, 5, "BOARD", "ends")},
+       "",
        "starts ... ends"},
       {"not started yet, already over",
        {Record(after, after, 5, "ALL", "later"), Record(before, before, 5, "ALL", "earlier")},
-       "", ""},
+       "",
+       ""},
       {"an hour of 24 is midnight of the next day",
-       {Record(At(2019, 12, 23, 24, 0), At(2019, 12, 24, 24, 0), 5, "ALL", "day")}, "", "day"},
-      {"appended behind what is there", {Record(before, after, 5, "GLIMMOX", "G")}, "X",
-       "X ... G"},
+       {Record(At(2019, 12, 23, 24, 0), At(2019, 12, 24, 24, 0), 5, "ALL", "day")},
+       "",
+       "day"},
+      {"appended behind what is there", {Record(before, after, 5, "GLIMMOX", "G")}, "X", "X ... G"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,17 +204,10 @@ TEST(TickerLineToDraw, ScrollsOneCharacterPerPaint) {
   const std::string text = "ABCDEFGHIJ";
   std::size_t offset = 0;
   // Four characters fit: from offset 7 on the tail is shorter and the text follows it.
-  const char* const lines[] = {"ABCDEFGHIJ",
-                               "BCDEFGHIJ",
-                               "CDEFGHIJ",
-                               "DEFGHIJ",
-                               "EFGHIJ",
-                               "FGHIJ",
-                               "GHIJ",
-                               "HIJ ... ABCDEFGHIJ",
-                               "IJ ... ABCDEFGHIJ",
-                               "J ... ABCDEFGHIJ",
-                               "ABCDEFGHIJ"};
+  const char* const lines[] = {
+      "ABCDEFGHIJ", "BCDEFGHIJ", "CDEFGHIJ",           "DEFGHIJ",           "EFGHIJ",
+      "FGHIJ",      "GHIJ",      "HIJ ... ABCDEFGHIJ", "IJ ... ABCDEFGHIJ", "J ... ABCDEFGHIJ",
+      "ABCDEFGHIJ"};
   for (const char* line : lines) EXPECT_EQ(TickerLineToDraw(text, 4, offset), line);
   EXPECT_EQ(offset, 1u);
 }
@@ -218,9 +226,7 @@ TEST(TickerLineToDraw, FittingAndShortenedTexts) {
 
 class ReadTickerFileTest : public testing::Test {
 protected:
-  void Write(const std::string& bytes) {
-    std::ofstream(path_, std::ios::binary) << bytes;
-  }
+  void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
   void TearDown() override { std::remove(path_.c_str()); }
   // Tests may run side by side: a file of each test's own.
   const std::string path_ = testing::TempDir() + "ticker-read-" +

@@ -20,11 +20,11 @@ void RegisterParentClass() {
 
 TickerTestWindow::TickerTestWindow(int controlWidth, int controlHeight) {
   RegisterParentClass();
-  window = CreateWindowExA(0, kParentClass, "Ticker test", WS_POPUP | WS_VISIBLE, 40, 40, 400,
-                           120, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  window = CreateWindowExA(0, kParentClass, "Ticker test", WS_POPUP | WS_VISIBLE, 40, 40, 400, 120,
+                           nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   // Not visible, as in the main window: the ticker lays its own window over it.
-  control = CreateWindowExA(0, "STATIC", "", WS_CHILD, 20, 40, controlWidth, controlHeight,
-                            window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusControlId)),
+  control = CreateWindowExA(0, "STATIC", "", WS_CHILD, 20, 40, controlWidth, controlHeight, window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kStatusControlId)),
                             GetModuleHandleA(nullptr), nullptr);
   SetForegroundWindow(window);
   UpdateWindow(window);

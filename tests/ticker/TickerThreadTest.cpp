@@ -283,8 +283,8 @@ TEST_F(TickerThreadTest, EachFailureEndsTheThreadWithItsTextAndShowsNothing) {
     SetUp();
     server_.Answer(row.file);
     TickerTestWindow parent(200, 16);
-    const std::string url = row.fault == Fault::kClosedPort ? TestHttpServer::ClosedPortUrl()
-                                                            : server_.Url();
+    const std::string url =
+        row.fault == Fault::kClosedPort ? TestHttpServer::ClosedPortUrl() : server_.Url();
     if (row.fault == Fault::kNoRect) g_tickerTestHooks.getWindowRect = FailingGetWindowRect;
     if (row.fault == Fault::kNoWindow) {
       // A class of that name that refuses its windows takes the ticker's place.

@@ -15,7 +15,7 @@ struct BitmapArt {
   std::string define;  // name in resource.h
   std::string file;    // under resources/bitmaps/
   int width, height;
-  std::string look;    // one line for resource.h
+  std::string look;  // one line for resource.h
   std::function<void(Canvas&)> draw;
 };
 

@@ -108,8 +108,7 @@ void Canvas::DrawPicture(int x, int y, const std::vector<std::string>& rows,
   for (size_t j = 0; j < rows.size(); ++j)
     for (size_t i = 0; i < rows[j].size(); ++i) {
       const size_t k = keys.find(rows[j][i]);
-      if (k != std::string::npos && k < colours.size())
-        Set(x + int(i), y + int(j), colours[k]);
+      if (k != std::string::npos && k < colours.size()) Set(x + int(i), y + int(j), colours[k]);
     }
 }
 

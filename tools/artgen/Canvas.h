@@ -17,7 +17,7 @@ constexpr Colour MakeColour(int r, int g, int b) {
 }
 
 class Canvas {
- public:
+public:
   Canvas() = default;
   Canvas(int width, int height, Colour background = 0);
 
@@ -44,7 +44,7 @@ class Canvas {
   // A whole 24-bit BMP file: file header, info header, bottom-up rows padded to four bytes.
   std::vector<uint8_t> EncodeBmp() const;
 
- private:
+private:
   int m_width = 0;
   int m_height = 0;
   std::vector<Colour> m_pixels;

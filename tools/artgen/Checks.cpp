@@ -34,8 +34,7 @@ const Canvas* ById(const std::vector<Canvas>& drawn, int id) {
 void CheckDrawing(int font, const DigitDrawing& d, size_t index, CheckReport* report) {
   const int width = d.rows.empty() ? 0 : int(d.rows[0].size());
   auto fail = [&](const char* what) {
-    report->errors.push_back(Format("font %d template %d ('%c'): ", font, int(index), d.ch) +
-                             what);
+    report->errors.push_back(Format("font %d template %d ('%c'): ", font, int(index), d.ch) + what);
   };
   for (const std::string& r : d.rows)
     if (int(r.size()) != width) return fail("rows of different widths");
@@ -46,8 +45,7 @@ void CheckDrawing(int font, const DigitDrawing& d, size_t index, CheckReport* re
     if (border && any) fail("text in a border column");
     if (!border && !any) fail("empty column inside the digit");
   }
-  if (d.rows.front().find('#') == std::string::npos ||
-      d.rows.back().find('#') == std::string::npos)
+  if (d.rows.front().find('#') == std::string::npos || d.rows.back().find('#') == std::string::npos)
     fail("first or last row without text");
   std::vector<int32_t> code = EncodeDrawing(d.rows);
   int runs = 0;
@@ -71,8 +69,8 @@ void CheckRegion1Mark(const std::vector<Canvas>& drawn, CheckReport* report) {
       const Colour p = mark->At(x, y);
       if (Near(p, 0x13FF27, 20) || Near(p, 0x0EFFFF, 20) || Near(p, 0xB1534E, 15) ||
           Near(p, 0xFFFFFF, 20)) {
-        report->errors.push_back(Format("template 222 pixel (%d, %d) reads as a piece or marker",
-                                        x, y));
+        report->errors.push_back(
+            Format("template 222 pixel (%d, %d) reads as a piece or marker", x, y));
         return;
       }
     }
@@ -88,9 +86,13 @@ struct FontRule {
 
 const FontRule kFontRules[] = {
     {2001, "254038619", [](char ch, int) { return ch == '4' ? 11 : 10; },
-     [](char ch, int w) { return ch == '1' ? w == 5 : ch == '0' ? w == 10 : (w == 8 || w == 9); }},
+     [](char ch, int w) { return ch == '1'   ? w == 5
+                                 : ch == '0' ? w == 10
+                                             : (w == 8 || w == 9); }},
     {2004, "105243698", [](char ch, int) { return ch == '4' ? 11 : 10; },
-     [](char ch, int w) { return ch == '1' ? w == 5 : ch == '0' ? w == 10 : (w == 8 || w == 9); }},
+     [](char ch, int w) { return ch == '1'   ? w == 5
+                                 : ch == '0' ? w == 10
+                                             : (w == 8 || w == 9); }},
     {2002, "10753", [](char ch, int) { return ch == '0' || ch == '3' ? 18 : 17; },
      [](char, int w) { return w >= 8 && w <= 12; }},
     {2003, "00123334544567688991127",
@@ -122,9 +124,17 @@ const std::vector<TellingTemplate>& TellingTemplates() {
       {2001, 0, {2, 2, 1, 2, 2, 0, 1, 2, 3, 2, 1, 0}},
       {2001, 7, RowsOf({{{2, 1, 2}, 1}, {{1, 2, 2}, 1}, {{2, 1, 2}, 7}, {{1, 3, 1}, 1}}, -1)},
       {2004, 0, RowsOf({{{2, 1, 2}, 1}, {{1, 2, 2}, 1}, {{2, 1, 2}, 7}, {{1, 3, 1}, 1}}, -1)},
-      {2002, 2, RowsOf({{{9, 1, 2}, 1}, {{1, 10, 1}, 2}, {{7, 3, 2}, 1}, {{7, 2, 3}, 2},
-                        {{6, 2, 4}, 2}, {{5, 2, 5}, 2}, {{4, 2, 6}, 3}, {{3, 3, 6}, 1},
-                        {{3, 2, 7}, 3}}, -7)},
+      {2002, 2,
+       RowsOf({{{9, 1, 2}, 1},
+               {{1, 10, 1}, 2},
+               {{7, 3, 2}, 1},
+               {{7, 2, 3}, 2},
+               {{6, 2, 4}, 2},
+               {{5, 2, 5}, 2},
+               {{4, 2, 6}, 3},
+               {{3, 3, 6}, 1},
+               {{3, 2, 7}, 3}},
+              -7)},
       {2003, 2, RowsOf({{{3, 1, 1}, 3}, {{2, 2, 1}, 2}, {{1, 3, 1}, 6}, {{1, 2, 2}, 3}}, -1)},
   };
   return telling;
@@ -140,15 +150,15 @@ void CheckFontRules(const DigitFont& font, CheckReport* report) {
       order += d.ch;
       const int n = nth[static_cast<unsigned char>(d.ch)]++;
       if (int(d.rows.size()) != rule.rows(d.ch, n))
-        report->errors.push_back(Format("font %d template %d ('%c') has %d rows", font.id,
-                                        int(i), d.ch, int(d.rows.size())));
+        report->errors.push_back(Format("font %d template %d ('%c') has %d rows", font.id, int(i),
+                                        d.ch, int(d.rows.size())));
       if (!rule.width(d.ch, d.rows.empty() ? 0 : int(d.rows[0].size())))
-        report->errors.push_back(Format("font %d template %d ('%c') has the wrong width",
-                                        font.id, int(i), d.ch));
+        report->errors.push_back(
+            Format("font %d template %d ('%c') has the wrong width", font.id, int(i), d.ch));
     }
     if (order != rule.order)
-      report->errors.push_back(Format("font %d: templates out of order", font.id) + " (" +
-                               order + ")");
+      report->errors.push_back(Format("font %d: templates out of order", font.id) + " (" + order +
+                               ")");
   }
   for (const TellingTemplate& t : TellingTemplates()) {
     if (t.font != font.id) continue;
@@ -158,8 +168,8 @@ void CheckFontRules(const DigitFont& font, CheckReport* report) {
       code.back() = GlyphCharacterCode(font.templates[size_t(t.index)].ch);
     }
     if (code.size() < t.runs.size() || !std::equal(t.runs.begin(), t.runs.end(), code.begin()))
-      report->errors.push_back(Format("font %d template %d differs from the known drawing",
-                                      font.id, t.index));
+      report->errors.push_back(
+          Format("font %d template %d differs from the known drawing", font.id, t.index));
   }
 }
 
@@ -235,20 +245,20 @@ void CheckGlyphTable(const std::vector<int32_t>& table, CheckReport* report) {
       std::vector<int32_t> code = EncodeDrawing(font.templates[i].rows);
       entries += code.size();
       if (!seen.insert(code).second)
-        report->errors.push_back(Format("font %d template %d repeats an earlier one", font.id,
-                                        int(i)));
+        report->errors.push_back(
+            Format("font %d template %d repeats an earlier one", font.id, int(i)));
       // Each drawing reads back as its own character through the recogniser's first match.
       const char read = MatchGlyph(table.data(), table.size(), font.id, code);
       if (read != font.templates[i].ch)
-        report->errors.push_back(Format("font %d template %d ('%c') reads as '%c'", font.id,
-                                        int(i), font.templates[i].ch, read));
+        report->errors.push_back(Format("font %d template %d ('%c') reads as '%c'", font.id, int(i),
+                                        font.templates[i].ch, read));
     }
     if (f < ranges.size()) {
       const int want = ranges[f].last - ranges[f].first + 1;
-      report->notes.push_back(Format("section %d (font %d): %d entries, wanted %d", int(f + 1),
-                                     font.id, int(entries), want) +
-                              (int(entries) == want ? "" : Format("  (off by %d)",
-                                                                  int(entries) - want)));
+      report->notes.push_back(
+          Format("section %d (font %d): %d entries, wanted %d", int(f + 1), font.id, int(entries),
+                 want) +
+          (int(entries) == want ? "" : Format("  (off by %d)", int(entries) - want)));
       if (ranges[f].font != font.id || int(at) != ranges[f].first || int(entries) != want)
         report->errors.push_back(Format("section %d does not span its entries", int(f + 1)));
     }

@@ -169,6 +169,4 @@ GdiCounts GetGdiCounts() {
   return c;
 }
 
-unsigned SystemGdiObjectCount() {
-  return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-}
+unsigned SystemGdiObjectCount() { return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS); }

@@ -36,9 +36,9 @@ const int kExitTakeOver = 5;
 const DWORD kEnginePollMs = 20;
 
 struct DriveOptions {
-  int games = 0;          // stop after this many finished games; 0: no limit
-  DWORD findMs = 15000;   // how long to look for the game area at the start
-  DWORD timeoutMs = 0;    // give up after this long; 0: never
+  int games = 0;         // stop after this many finished games; 0: no limit
+  DWORD findMs = 15000;  // how long to look for the game area at the start
+  DWORD timeoutMs = 0;   // give up after this long; 0: never
   bool seeded = false;
   unsigned seed = 0;
 };
@@ -62,9 +62,12 @@ bool ToInt(const char* text, long lo, long hi, long* out) {
 }
 
 bool OnOff(const char* text, const char* on, const char* off, bool* out) {
-  if (std::strcmp(text, on) == 0) *out = true;
-  else if (std::strcmp(text, off) == 0) *out = false;
-  else return false;
+  if (std::strcmp(text, on) == 0)
+    *out = true;
+  else if (std::strcmp(text, off) == 0)
+    *out = false;
+  else
+    return false;
   return true;
 }
 
@@ -181,12 +184,12 @@ int Driver::Run() {
     WaitWithMessages(100);
   }
   g_autoPlay = true;
-  std::printf("start window=0x%llx anchor=%d,%d speed=%d games=%d play-again=%d joining=%d "
-              "missing=%d\n",
-              static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(m_screen.GameWindow())),
-              m_screen.AnchorX(), m_screen.AnchorY(), g_playSpeed, m_options.games,
-              g_alwaysPlayAgain ? 1 : 0, g_allowJoiningPlayer ? 1 : 0,
-              g_playRobotForMissing ? 1 : 0);
+  std::printf(
+      "start window=0x%llx anchor=%d,%d speed=%d games=%d play-again=%d joining=%d "
+      "missing=%d\n",
+      static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(m_screen.GameWindow())),
+      m_screen.AnchorX(), m_screen.AnchorY(), g_playSpeed, m_options.games,
+      g_alwaysPlayAgain ? 1 : 0, g_allowJoiningPlayer ? 1 : 0, g_playRobotForMissing ? 1 : 0);
   PrintGdi("start");
   int code = 0;
   for (;;) {
@@ -196,8 +199,8 @@ int Driver::Run() {
     auto record = [&](const GameStateString& read) {
       state = read;
       if (CountStats(read, g_anchorLeftThird, m_screen) != StatsChange::kAll) return;
-      std::printf("game %d counted state=%s hiscore=%d tokens=%d\n", g_gamesPlayed,
-                  read.c_str(), g_hiScore, g_tokens);
+      std::printf("game %d counted state=%s hiscore=%d tokens=%d\n", g_gamesPlayed, read.c_str(),
+                  g_hiScore, g_tokens);
       PrintGdi("game");
       gamesReached = m_options.games && g_gamesPlayed >= m_options.games;
     };

@@ -109,8 +109,9 @@ void PrintRead(GameScreen& screen, const GameStateString& state) {
   // board and no number of the game. Numbers stand only where the screen shows them.
   const bool gameArea = !g_popupHandled;
   const bool boardShown = gameArea && g_anchorMode == kBoardAnchor;
-  printf("board:\n%s", !boardShown || g_screenBoard.empty() ? "(none)\n"
-                                                             : FormatBoardText(g_screenBoard).c_str());
+  printf("board:\n%s", !boardShown || g_screenBoard.empty()
+                           ? "(none)\n"
+                           : FormatBoardText(g_screenBoard).c_str());
   PrintNumber("small count", boardShown, g_smallCount);
   PrintNumber("yellow score", boardShown, g_yellowScore);
   PrintNumber("green score", boardShown, g_greenScore);
@@ -153,8 +154,9 @@ int main(int argc, char** argv) {
     }
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
-    double median = sorted.size() % 2 ? sorted[sorted.size() / 2]
-                                      : (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]) / 2;
+    double median = sorted.size() % 2
+                        ? sorted[sorted.size() / 2]
+                        : (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]) / 2;
     printf("median: %.2f ms over %d reads (min %.2f, max %.2f)\n", median, options.repeat,
            sorted.front(), sorted.back());
   }

@@ -25,9 +25,7 @@ HWND WaitForAssistantWindow(DWORD timeoutMs) {
   return window;
 }
 
-bool IsAutoPlayOn(HWND assistant) {
-  return !IsWindowEnabled(GetDlgItem(assistant, IDC_PLAYHINT));
-}
+bool IsAutoPlayOn(HWND assistant) { return !IsWindowEnabled(GetDlgItem(assistant, IDC_PLAYHINT)); }
 
 bool PressAutoPlay(HWND assistant, int attempts) {
   for (int attempt = 0; attempt < attempts && !IsAutoPlayOn(assistant); ++attempt) {

@@ -18,7 +18,7 @@ bool PressAutoPlay(HWND assistant, int attempts);
 struct CloseResult {
   bool ended = false;  // within the time given
   DWORD exitCode = 0;
-  DWORD ms = 0;        // from WM_CLOSE to the end of the process
+  DWORD ms = 0;  // from WM_CLOSE to the end of the process
 };
 // Posts WM_CLOSE, as the caption's close box does, and waits for the process to end.
 CloseResult CloseAssistant(HWND assistant, DWORD timeoutMs);

@@ -3,7 +3,8 @@
 namespace refgame {
 
 Frame::Frame(int width, int height, Colour fill)
-    : m_width(width > 0 ? width : 0), m_height(height > 0 ? height : 0),
+    : m_width(width > 0 ? width : 0),
+      m_height(height > 0 ? height : 0),
       m_pixels(static_cast<size_t>(m_width) * m_height, fill) {}
 
 void Frame::Set(int x, int y, Colour c) {

@@ -43,16 +43,16 @@ constexpr int kCellX0 = 38;
 constexpr int kCellY0 = -305;
 constexpr int kCellPitch = 32;
 constexpr int kBoardSize = 10;
-constexpr Box kBoard{kCellX0 - 16, kCellY0 - 16, kCellX0 - 16 + kBoardSize * kCellPitch - 1,
-                     kCellY0 - 16 + kBoardSize * kCellPitch - 1};  // (22, -321, 341, -2)
+constexpr Box kBoard{kCellX0 - 16, kCellY0 - 16, kCellX0 - 16 + kBoardSize* kCellPitch - 1,
+                     kCellY0 - 16 + kBoardSize* kCellPitch - 1};  // (22, -321, 341, -2)
 constexpr int kPieceRadius = 12;
 
 // Region marks: the region the assistant searches and where in it the game draws the mark.
 struct MarkPlace {
   int flag;
-  int bitmap;      // an IDB_ id of resources/resource.h
-  Box region;      // the assistant's search rectangle
-  int left, top;   // top-left pixel of the mark
+  int bitmap;     // an IDB_ id of resources/resource.h
+  Box region;     // the assistant's search rectangle
+  int left, top;  // top-left pixel of the mark
 };
 constexpr MarkPlace kMarks[] = {
     {kFlagYellowSide, IDB_REGION8_MARK, {291, 76, 307, 92}, 295, 80},
@@ -98,12 +98,14 @@ constexpr Box kResultsPanel{-40, -290, 400, 60};
 // background colour, and a click anywhere on the face presses it.
 struct PopupButton {
   int bitmap;
-  Box region;      // the assistant's search rectangle (from anchor (1, 1))
-  int left, top;   // top-left pixel of the template
-  Box face;        // the pressable face
+  Box region;     // the assistant's search rectangle (from anchor (1, 1))
+  int left, top;  // top-left pixel of the template
+  Box face;       // the pressable face
 };
-constexpr PopupButton kPlayAgainButton{IDB_PLAY_AGAIN, {10, 70, 89, 105}, 22, 82, {12, 72, 86, 101}};
-constexpr PopupButton kStartGameButton{IDB_START_GAME, {99, 133, 199, 171}, 119, 147, {110, 136, 188, 166}};
+constexpr PopupButton kPlayAgainButton{
+    IDB_PLAY_AGAIN, {10, 70, 89, 105}, 22, 82, {12, 72, 86, 101}};
+constexpr PopupButton kStartGameButton{
+    IDB_START_GAME, {99, 133, 199, 171}, 119, 147, {110, 136, 188, 166}};
 constexpr PopupButton kYesButton{IDB_YES, {138, 88, 186, 120}, 150, 99, {142, 89, 178, 117}};
 constexpr PopupButton kNoButton{IDB_NO, {179, 88, 229, 121}, 200, 100, {190, 90, 226, 118}};
 constexpr int kPopupWidth = 300;

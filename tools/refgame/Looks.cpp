@@ -17,15 +17,24 @@ struct ItemInfo {
 // The assistant's tolerances: template searches, cell colour counts, the results-screen
 // counts and the digit readers.
 const ItemInfo kItems[kItemCount] = {
-    {Item::Anchor, "anchor", 25},        {Item::Strip, "strip", 35},
-    {Item::Buttons, "buttons", 0},       {Item::Mark1, "mark1", 0},
-    {Item::Mark8, "mark8", 25},          {Item::Mark9, "mark9", 0},
-    {Item::Mark10, "mark10", 15},        {Item::GreenPiece, "green", 20},
-    {Item::YellowPiece, "yellow", 20},   {Item::MarkerBlue, "blue", 15},
-    {Item::MarkerWhite, "white", 20},    {Item::Band, "band", 5},
-    {Item::Orange, "orange", 35},        {Item::SmallCount, "count", 50},
-    {Item::YellowScore, "yellow-score", 50}, {Item::GreenScore, "green-score", 50},
-    {Item::Tokens, "tokens", 50},        {Item::GameScore, "score", 50},
+    {Item::Anchor, "anchor", 25},
+    {Item::Strip, "strip", 35},
+    {Item::Buttons, "buttons", 0},
+    {Item::Mark1, "mark1", 0},
+    {Item::Mark8, "mark8", 25},
+    {Item::Mark9, "mark9", 0},
+    {Item::Mark10, "mark10", 15},
+    {Item::GreenPiece, "green", 20},
+    {Item::YellowPiece, "yellow", 20},
+    {Item::MarkerBlue, "blue", 15},
+    {Item::MarkerWhite, "white", 20},
+    {Item::Band, "band", 5},
+    {Item::Orange, "orange", 35},
+    {Item::SmallCount, "count", 50},
+    {Item::YellowScore, "yellow-score", 50},
+    {Item::GreenScore, "green-score", 50},
+    {Item::Tokens, "tokens", 50},
+    {Item::GameScore, "score", 50},
 };
 
 bool InRange(Item item, Item first, Item last) {
@@ -54,7 +63,8 @@ bool ToInts(const std::string& text, size_t count, int lo, int hi, std::vector<i
   size_t start = 0;
   for (;;) {
     size_t comma = text.find(',', start);
-    std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    std::string part =
+        text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     if (part.empty()) return false;
     char* end = nullptr;
     errno = 0;
@@ -94,7 +104,8 @@ Colour Look::Apply(Colour c, int x, int y) const {
     int v = static_cast<int>((c >> bits) & 0xFF);
     const int s = shift[ch];
     if (s) v = v + s <= 255 ? v + s : v - s;
-    if (noise > 0) v += static_cast<int>(Scramble(x, y, ch) % static_cast<uint32_t>(2 * noise + 1)) - noise;
+    if (noise > 0)
+      v += static_cast<int>(Scramble(x, y, ch) % static_cast<uint32_t>(2 * noise + 1)) - noise;
     out |= static_cast<Colour>(Clamp(v)) << bits;
   }
   return out;
@@ -132,9 +143,12 @@ bool ParseLook(const std::string& text, Looks* looks, std::string* error) {
         ok = false;
       }
     } else if (key == "noise") {
-      if (edge) look.noise = ReadTolerance(item);
-      else if (ToInts(value, 1, 0, 255, &v)) look.noise = v[0];
-      else ok = false;
+      if (edge)
+        look.noise = ReadTolerance(item);
+      else if (ToInts(value, 1, 0, 255, &v))
+        look.noise = v[0];
+      else
+        ok = false;
     } else if (key == "move") {
       ok = ToInts(value, 2, -100, 100, &v);
       if (ok) {

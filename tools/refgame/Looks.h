@@ -10,9 +10,9 @@ namespace refgame {
 
 // What the assistant reads, one by one.
 enum class Item {
-  Anchor,       // patch 157
-  Strip,        // results strip 998, 997 or 996
-  Buttons,      // the pop-up buttons, template and face
+  Anchor,   // patch 157
+  Strip,    // results strip 998, 997 or 996
+  Buttons,  // the pop-up buttons, template and face
   Mark1,
   Mark8,
   Mark9,

@@ -117,13 +117,19 @@ bool ParseOptions(const std::vector<std::string>& args, Options* out, std::strin
     } else if (name == "--board") {
       o.boardFile = v;
     } else if (name == "--side") {
-      if (v == "green" || v == "1") o.side = 1;
-      else if (v == "yellow" || v == "2") o.side = 2;
-      else ok = false;
+      if (v == "green" || v == "1")
+        o.side = 1;
+      else if (v == "yellow" || v == "2")
+        o.side = 2;
+      else
+        ok = false;
     } else if (name == "--turn") {
-      if (v == "player") o.playerToMove = true;
-      else if (v == "opponent") o.playerToMove = false;
-      else ok = false;
+      if (v == "player")
+        o.playerToMove = true;
+      else if (v == "opponent")
+        o.playerToMove = false;
+      else
+        ok = false;
     } else if (name == "--count") {
       ok = ToInt(v, 0, 99, &o.smallCount);
     } else if (name == "--yellow-score") {
@@ -140,16 +146,20 @@ bool ParseOptions(const std::vector<std::string>& args, Options* out, std::strin
       o.afterPlayAgain.clear();
       for (const std::string& part : SplitCommas(v)) {
         Screen s;
-        if (!ToScreen(part, &s) || (s != Screen::Waiting && s != Screen::Joining)) ok = false;
-        else o.afterPlayAgain.push_back(s);
+        if (!ToScreen(part, &s) || (s != Screen::Waiting && s != Screen::Joining))
+          ok = false;
+        else
+          o.afterPlayAgain.push_back(s);
       }
     } else if (name == "--marks") {
       o.marks.clear();
       o.forceMarks = true;
       for (const std::string& part : SplitCommas(v == "none" ? std::string() : v)) {
         int m = 0;
-        if (!ToInt(part, 0, kFlagCount - 1, &m) || !IsMarkFlag(m)) ok = false;
-        else o.marks.push_back(m);
+        if (!ToInt(part, 0, kFlagCount - 1, &m) || !IsMarkFlag(m))
+          ok = false;
+        else
+          o.marks.push_back(m);
       }
     } else if (name == "--look") {
       if (!ParseLook(v, &o.looks, error)) return false;

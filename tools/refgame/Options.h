@@ -17,7 +17,7 @@ struct Options {
   bool frame = true;               // a captioned frame; false: a bare pop-up window
   int movesPerGame = 20;           // moves of both sides together
   int opponentDelayMs = 600;
-  int gameOverMs = 2500;           // how long the board shows the end before the results
+  int gameOverMs = 2500;  // how long the board shows the end before the results
   unsigned seed = 1;
 
   // Scenario: the screen to start on and what it shows.
@@ -30,11 +30,11 @@ struct Options {
   int tokens = -1, gameScore = -1;        // -1: from the game
   bool greenTokens = false;               // tokens of the second kind, shown in green
   int strip = 998;
-  std::vector<Screen> afterPlayAgain;     // pop-ups shown after "Play Again" is pressed
-  bool forceMarks = false;                // --marks given: show exactly these marks
-  std::vector<int> marks;                 // of 1, 8, 9, 10; "none" for no mark at all
+  std::vector<Screen> afterPlayAgain;  // pop-ups shown after "Play Again" is pressed
+  bool forceMarks = false;             // --marks given: show exactly these marks
+  std::vector<int> marks;              // of 1, 8, 9, 10; "none" for no mark at all
 
-  Looks looks;                            // --look: how items are drawn, as a browser may
+  Looks looks;  // --look: how items are drawn, as a browser may
 
   std::string bmpFile;  // shown as the whole client area instead of the game
   std::string logFile;

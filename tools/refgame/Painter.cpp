@@ -162,14 +162,17 @@ void PaintScene(const Scene& scene, const Pictures& pictures, Frame* frame) {
   PaintBoard(scene, frame);
   DrawItem(pictures, IDB_ANCHOR, a.x + kAnchorPatch.left, a.y + kAnchorPatch.top, 12, 12,
            looks.Of(Item::Anchor), frame);
-  PaintNumber(kSmallCount, a, scene.smallCount, kSmallCount.text, frame, looks.Of(Item::SmallCount));
+  PaintNumber(kSmallCount, a, scene.smallCount, kSmallCount.text, frame,
+              looks.Of(Item::SmallCount));
   PaintNumber(kYellowScore, a, scene.yellowScore, kYellowScore.text, frame,
               looks.Of(Item::YellowScore));
-  PaintNumber(kGreenScore, a, scene.greenScore, kGreenScore.text, frame, looks.Of(Item::GreenScore));
+  PaintNumber(kGreenScore, a, scene.greenScore, kGreenScore.text, frame,
+              looks.Of(Item::GreenScore));
   // The marks lie over the numbers' boxes: the green score's reaches into region 8.
   for (const MarkPlace& m : kMarks) {
     if (!scene.marks[m.flag]) continue;
-    DrawItem(pictures, m.bitmap, a.x + m.left, a.y + m.top, 9, 9, looks.Of(MarkItem(m.flag)), frame);
+    DrawItem(pictures, m.bitmap, a.x + m.left, a.y + m.top, 9, 9, looks.Of(MarkItem(m.flag)),
+             frame);
   }
   frame->AddLabel(a.x + 77, a.y + 14, "Yellow", kPanelLabel);
   frame->AddLabel(a.x + 236, a.y + 12, "Green", kPanelLabel);
@@ -185,8 +188,10 @@ void PaintScene(const Scene& scene, const Pictures& pictures, Frame* frame) {
                 looks.Of(Item::Tokens));
   }
   std::string line = scene.playerSide == 2 ? "You play yellow. " : "You play green. ";
-  if (over) line += "Game over.";
-  else line += scene.playerToMove ? "Your move." : "Opponent's move.";
+  if (over)
+    line += "Game over.";
+  else
+    line += scene.playerToMove ? "Your move." : "Opponent's move.";
   frame->AddLabel(a.x + 22, a.y + kGamePanel.top - 22, line, kLabelColour);
 }
 
@@ -215,8 +220,7 @@ void PaintPopup(Screen popup, const Pictures& pictures, Frame* frame, const Look
       button(kYesButton);
       button(kNoButton);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

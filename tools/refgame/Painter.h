@@ -10,8 +10,7 @@ namespace refgame {
 // Game screens (board, game over, results) fill the whole frame; pop-ups have their own.
 // Each item is drawn with its look (Looks.h).
 void PaintScene(const Scene& scene, const Pictures& pictures, Frame* frame);
-void PaintPopup(Screen popup, const Pictures& pictures, Frame* frame,
-                const Looks& looks = Looks());
+void PaintPopup(Screen popup, const Pictures& pictures, Frame* frame, const Looks& looks = Looks());
 
 // Draws a number as the game does: digits of the number's font in its text colour, left-aligned
 // in its rectangle (moved by the anchor) on a box of its background colour. The look changes

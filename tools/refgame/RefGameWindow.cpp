@@ -82,7 +82,9 @@ bool RefGameWindow::Create(HINSTANCE instance, const Options& options, std::stri
     return false;
   }
   int missing = LoadGamePictures(instance, &m_pictures);
-  if (missing) m_log.Write(GetTickCount(), "game", "event=warning missing-pictures=" + std::to_string(missing));
+  if (missing)
+    m_log.Write(GetTickCount(), "game",
+                "event=warning missing-pictures=" + std::to_string(missing));
   if (!options.bmpFile.empty()) {
     m_bmp = LoadBmpFile(options.bmpFile);
     if (m_bmp.Empty()) {
@@ -148,8 +150,7 @@ bool RefGameWindow::Create(HINSTANCE instance, const Options& options, std::stri
         if (m_options.screen == Screen::PlayAgain) m_popupQueue = m_options.afterPlayAgain;
         OpenPopup(m_options.screen);
         break;
-      case Screen::Board:
-        break;
+      case Screen::Board: break;
     }
   } else {
     Render();
@@ -161,8 +162,8 @@ bool RefGameWindow::Create(HINSTANCE instance, const Options& options, std::stri
   std::snprintf(hwnd, sizeof hwnd, "0x%llx",
                 static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(m_main)));
   m_log.Write(GetTickCount(), "game",
-              std::string("event=ready screen=") +
-                  (m_bmp.Empty() ? ScreenName(m_screen) : "bmp") + " hwnd=" + hwnd);
+              std::string("event=ready screen=") + (m_bmp.Empty() ? ScreenName(m_screen) : "bmp") +
+                  " hwnd=" + hwnd);
   return true;
 }
 
@@ -179,8 +180,8 @@ int RefGameWindow::Run() {
 
 void RefGameWindow::StartGame(const Board* board) {
   ++m_gameNumber;
-  Point a = BoardAnchorFor(WindowSize(m_main).cx, WindowSize(m_main).cy,
-                           ClientOffset(m_main).x, ClientOffset(m_main).y);
+  Point a = BoardAnchorFor(WindowSize(m_main).cx, WindowSize(m_main).cy, ClientOffset(m_main).x,
+                           ClientOffset(m_main).y);
   Board fresh = board ? *board : GameModel::NewBoard(m_options.seed + m_gameNumber, a.x, a.y);
   m_model.Start(fresh, m_options.side, m_options.playerToMove, m_options.movesPerGame);
   m_screen = Screen::Board;
@@ -190,8 +191,10 @@ void RefGameWindow::StartGame(const Board* board) {
                   " moves=" + std::to_string(m_model.MovesLimit()));
   LogScreen();
   Render();
-  if (m_model.IsOver()) EnterGameOver();
-  else AfterMove();
+  if (m_model.IsOver())
+    EnterGameOver();
+  else
+    AfterMove();
 }
 
 void RefGameWindow::AfterMove() {
@@ -293,7 +296,9 @@ Scene RefGameWindow::BuildScene() const {
     s.marks[kFlagOpponentToMove] = !over && !m_model.PlayerToMove();
     s.marks[kFlagBoardFrozen] = s.marks[kFlagGameOverMark] = over;
   }
-  auto shown = [](int forced, int value) { return forced >= 0 ? forced : value > 999 ? 999 : value; };
+  auto shown = [](int forced, int value) {
+    return forced >= 0 ? forced : value > 999 ? 999 : value;
+  };
   s.smallCount = m_options.smallCount;
   s.yellowScore = shown(m_options.yellowScore, m_model.Points(2) / 100);
   s.greenScore = shown(m_options.greenScore, m_model.Points(1) / 100);
@@ -361,14 +366,17 @@ void RefGameWindow::OnMainPress(int button, POINT client) {
   std::string fields = PointFields(m_main, "main", button, client);
   POINT off = ClientOffset(m_main);
   int wx = client.x + off.x, wy = client.y + off.y;
-  auto log = [&](const std::string& more) { m_log.Write(InputTick(), "press", fields + " " + more); };
+  auto log = [&](const std::string& more) {
+    m_log.Write(InputTick(), "press", fields + " " + more);
+  };
   if (!m_bmp.Empty()) return log("hit=bmp result=ignored reason=picture");
   if (button != 0) return log("hit=none result=ignored reason=not-primary");
   Point a = Anchor();
   if (m_screen == Screen::Results) {
     if (!ResultsButtonBox(m_options.looks, a).Contains(wx, wy))
       return log("hit=none result=ignored reason=no-target");
-    if (!m_popups.empty()) return log("hit=button name=results-play-again result=ignored reason=popup-open");
+    if (!m_popups.empty())
+      return log("hit=button name=results-play-again result=ignored reason=popup-open");
     log("hit=button name=results-play-again result=pressed");
     m_popupQueue = m_options.afterPlayAgain;
     OpenPopup(Screen::PlayAgain);
@@ -384,8 +392,8 @@ void RefGameWindow::OnMainPress(int button, POINT client) {
   if (r != MoveResult::Played) return log(what + " result=ignored reason=" + MoveResultName(r));
   log(what + " result=played");
   m_log.Write(GetTickCount(), "game",
-              "event=move by=player side=" + std::to_string(m_model.PlayerSide()) +
-                  " cell=" + std::to_string(cell) + " points1=" + std::to_string(m_model.Points(1)) +
+              "event=move by=player side=" + std::to_string(m_model.PlayerSide()) + " cell=" +
+                  std::to_string(cell) + " points1=" + std::to_string(m_model.Points(1)) +
                   " points2=" + std::to_string(m_model.Points(2)));
   Render();
   AfterMove();
@@ -395,10 +403,14 @@ void RefGameWindow::OnPopupPress(Popup* popup, int button, POINT client) {
   std::string fields = PointFields(popup->hwnd, ScreenName(popup->kind), button, client);
   POINT off = ClientOffset(popup->hwnd);
   int wx = client.x + off.x, wy = client.y + off.y;
-  auto log = [&](const std::string& more) { m_log.Write(InputTick(), "press", fields + " " + more); };
+  auto log = [&](const std::string& more) {
+    m_log.Write(InputTick(), "press", fields + " " + more);
+  };
   if (button != 0) return log("hit=none result=ignored reason=not-primary");
   const char* name = nullptr;
-  auto on = [&](const PopupButton& b) { return ButtonAsDrawn(b, m_options.looks).face.Contains(wx, wy); };
+  auto on = [&](const PopupButton& b) {
+    return ButtonAsDrawn(b, m_options.looks).face.Contains(wx, wy);
+  };
   switch (popup->kind) {
     case Screen::PlayAgain:
       if (on(kPlayAgainButton)) name = "play-again";
@@ -407,11 +419,12 @@ void RefGameWindow::OnPopupPress(Popup* popup, int button, POINT client) {
       if (on(kStartGameButton)) name = "start-game";
       break;
     case Screen::Joining:
-      if (on(kYesButton)) name = "yes";
-      else if (on(kNoButton)) name = "no";
+      if (on(kYesButton))
+        name = "yes";
+      else if (on(kNoButton))
+        name = "no";
       break;
-    default:
-      break;
+    default: break;
   }
   if (!name) return log("hit=none result=ignored reason=no-target");
   log(std::string("hit=button name=") + name + " result=pressed");
@@ -476,31 +489,26 @@ LRESULT CALLBACK RefGameWindow::PopupProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM
 
 LRESULT RefGameWindow::OnMain(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      PaintWindow(hwnd, m_surface);
-      return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: PaintWindow(hwnd, m_surface); return 0;
     case WM_SIZE:
       if (m_main) Render();
       return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      OnMainPress(msg == WM_LBUTTONDOWN ? 0 : msg == WM_RBUTTONDOWN ? 1 : 2,
+      OnMainPress(msg == WM_LBUTTONDOWN   ? 0
+                  : msg == WM_RBUTTONDOWN ? 1
+                                          : 2,
                   POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
       return 0;
     case WM_LBUTTONUP:
       m_log.Write(InputTick(), "release",
                   PointFields(hwnd, "main", 0, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}));
       return 0;
-    case WM_MOUSEMOVE:
-      LogMove(hwnd, "main", POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
-      return 0;
+    case WM_MOUSEMOVE: LogMove(hwnd, "main", POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}); return 0;
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-      OnKey(hwnd, wp);
-      return 0;
+    case WM_SYSKEYDOWN: OnKey(hwnd, wp); return 0;
     case WM_TIMER:
       if (wp == kTimerOpponent) {
         KillTimer(hwnd, kTimerOpponent);
@@ -528,31 +536,30 @@ LRESULT RefGameWindow::OnMain(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 LRESULT RefGameWindow::OnPopup(Popup* popup, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      PaintWindow(hwnd, popup->surface);
-      return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: PaintWindow(hwnd, popup->surface); return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      OnPopupPress(popup, msg == WM_LBUTTONDOWN ? 0 : msg == WM_RBUTTONDOWN ? 1 : 2,
+      OnPopupPress(popup,
+                   msg == WM_LBUTTONDOWN   ? 0
+                   : msg == WM_RBUTTONDOWN ? 1
+                                           : 2,
                    POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
       return 0;
     case WM_LBUTTONUP:
-      m_log.Write(InputTick(), "release",
-                  PointFields(hwnd, ScreenName(popup->kind), 0,
-                              POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}));
+      m_log.Write(
+          InputTick(), "release",
+          PointFields(hwnd, ScreenName(popup->kind), 0, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}));
       return 0;
     case WM_MOUSEMOVE:
       LogMove(hwnd, ScreenName(popup->kind), POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
       return 0;
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-      OnKey(hwnd, wp);
-      return 0;
+    case WM_SYSKEYDOWN: OnKey(hwnd, wp); return 0;
     case WM_CLOSE:
-      m_log.Write(GetTickCount(), "game", std::string("event=popup-closed name=") + ScreenName(popup->kind));
+      m_log.Write(GetTickCount(), "game",
+                  std::string("event=popup-closed name=") + ScreenName(popup->kind));
       ClosePopup(hwnd);
       return 0;
   }

@@ -12,8 +12,8 @@ namespace refgame {
 
 struct Scene {
   Screen screen = Screen::Board;
-  Point anchor{0, 0};  // board anchor, or the results strip's centre
-  Board board;         // 100 cells (board and game-over screens)
+  Point anchor{0, 0};           // board anchor, or the results strip's centre
+  Board board;                  // 100 cells (board and game-over screens)
   bool marks[kFlagCount] = {};  // the marks shown, by the flag each sets (kMarks)
   int smallCount = 3;
   int yellowScore = 0, greenScore = 0;

@@ -42,8 +42,8 @@ bool Surface::Update(const Frame& frame) {
     m_font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
                          DEFAULT_PITCH | FF_SWISS, "Tahoma");
-    m_oldFont = SelectObject(m_dc, m_font ? static_cast<HGDIOBJ>(m_font)
-                                          : GetStockObject(DEFAULT_GUI_FONT));
+    m_oldFont = SelectObject(
+        m_dc, m_font ? static_cast<HGDIOBJ>(m_font) : GetStockObject(DEFAULT_GUI_FONT));
     m_width = frame.Width();
     m_height = frame.Height();
   }

@@ -33,25 +33,35 @@ Image ImageFromBitmap(HBITMAP bitmap) {
 }
 
 int LoadGamePictures(HINSTANCE module, Pictures* out) {
-  static const int ids[] = {IDB_ANCHOR,           IDB_START_GAME,        IDB_YES,
-                            IDB_PLAY_AGAIN,       IDB_NO,                IDB_REGION8_MARK,
-                            IDB_REGION9_MARK,     IDB_REGION1_MARK,      IDB_REGION10_MARK,
-                            IDB_RESULTS_STRIP_996, IDB_RESULTS_STRIP_997, IDB_RESULTS_STRIP_998};
+  static const int ids[] = {IDB_ANCHOR,
+                            IDB_START_GAME,
+                            IDB_YES,
+                            IDB_PLAY_AGAIN,
+                            IDB_NO,
+                            IDB_REGION8_MARK,
+                            IDB_REGION9_MARK,
+                            IDB_REGION1_MARK,
+                            IDB_REGION10_MARK,
+                            IDB_RESULTS_STRIP_996,
+                            IDB_RESULTS_STRIP_997,
+                            IDB_RESULTS_STRIP_998};
   int missing = 0;
   for (int id : ids) {
     HBITMAP bitmap = static_cast<HBITMAP>(
         LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     Image image = ImageFromBitmap(bitmap);
     if (bitmap) DeleteObject(bitmap);
-    if (image.Empty()) ++missing;
-    else out->byId[id] = image;
+    if (image.Empty())
+      ++missing;
+    else
+      out->byId[id] = image;
   }
   return missing;
 }
 
 Image LoadBmpFile(const std::string& path) {
-  HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0,
-                                                   LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  HBITMAP bitmap = static_cast<HBITMAP>(
+      LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
   Image image = ImageFromBitmap(bitmap);
   if (bitmap) DeleteObject(bitmap);
   return image;
