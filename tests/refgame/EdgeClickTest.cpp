@@ -72,7 +72,7 @@ int HoldOf(unsigned seed) {
 class EdgeClick : public ::testing::Test {
 protected:
   void SetUp() override {
-    edges::ResetScreenReading();
+    ResetScreenReading();
     g_autoPlay = true;
     g_alwaysPlayAgain = true;
     g_playHintOnce = false;
@@ -83,7 +83,7 @@ protected:
     g_autoPlay = false;
     g_hint.x.store(-1);
     g_hint.y.store(-1);
-    edges::ResetScreenReading();
+    ResetScreenReading();
   }
   void Start(const std::vector<std::string>& options) {
     std::string error;

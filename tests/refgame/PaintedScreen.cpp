@@ -71,21 +71,6 @@ void InstallFrame(const Frame& frame) {
 
 HWND GameWindowStandIn() { return reinterpret_cast<HWND>(static_cast<intptr_t>(0x1234)); }
 
-void ResetScreenReading() {
-  g_lockedGameWindow = nullptr;
-  g_mainWindow = nullptr;
-  g_anchorMode = 0;
-  g_areaFound = false;
-  g_searchSector = 0;
-  g_previousGameWindow = nullptr;
-  g_previousWindowRect = RECT{0, 0, 0, 0};
-  g_browserZoomPending = false;
-  g_emptyGameState = GameStateString(12, '.');
-  g_screenBoard.clear();
-  g_allowJoiningPlayer = true;
-  g_playRobotForMissing = true;
-}
-
 Placed TemplateSize(int bitmapId) {
   const Image* image = GamePictures().Find(bitmapId);
   EXPECT_NE(nullptr, image) << bitmapId;

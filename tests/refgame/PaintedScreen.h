@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "tests/screen/FakeCapture.h"
+#include "tests/screen/ScreenReset.h"
 #include "tools/refgame/Frame.h"
 #include "tools/refgame/Layout.h"
 #include "tools/refgame/Looks.h"
@@ -37,9 +38,6 @@ void InstallFrame(const refgame::Frame& frame);
 
 // Any window but the desktop: the reader then crops g_windowCapture.
 HWND GameWindowStandIn();
-
-// Screen reading starts afresh, as in a new process (the pop-up settings on).
-void ResetScreenReading();
 
 // Top-left corner and size of a template as the game draws it.
 struct Placed {

@@ -14,6 +14,7 @@
 #include "screen/WindowFinder.h"
 #include "settings/Settings.h"
 #include "tests/common/TestWindow.h"
+#include "tests/screen/ScreenReset.h"
 #include "tests/refgame/RefGameProcess.h"
 
 namespace {
@@ -38,22 +39,6 @@ std::string WriteBoardFile() {
     fclose(file);
   }
   return path;
-}
-
-// Screen reading starts afresh, as in a new process.
-void ResetScreenState() {
-  g_lockedGameWindow = nullptr;
-  g_mainWindow = nullptr;
-  g_anchorMode = 0;
-  g_areaFound = false;
-  g_searchSector = 0;
-  g_previousGameWindow = nullptr;
-  g_previousWindowRect = RECT{0, 0, 0, 0};
-  g_browserZoomPending = false;
-  g_emptyGameState = GameStateString(kFlagCount, kFlagClear);
-  g_screenBoard.clear();
-  g_allowJoiningPlayer = true;
-  g_playRobotForMissing = true;
 }
 
 // Reads until the game area is found (one sector per read), then twice more with the
@@ -82,10 +67,10 @@ void PrintTo(const Expected& expected, std::ostream* out) { *out << expected.nam
 
 class RefGameReadTest : public ::testing::TestWithParam<Expected> {
 protected:
-  void SetUp() override { ResetScreenState(); }
+  void SetUp() override { ResetScreenReading(); }
   void TearDown() override {
     game.Stop();
-    ResetScreenState();
+    ResetScreenReading();
   }
   refcheck::RefGameProcess game;
 };
@@ -390,8 +375,8 @@ void ReadInFront(GameScreen* screen, DWORD milliseconds) {
 
 class ZoomResetTest : public ::testing::Test {
 protected:
-  void SetUp() override { ResetScreenState(); }
-  void TearDown() override { ResetScreenState(); }
+  void SetUp() override { ResetScreenReading(); }
+  void TearDown() override { ResetScreenReading(); }
 };
 
 }  // namespace
@@ -428,13 +413,13 @@ namespace {
 class GameStateTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetScreenState();
+    ResetScreenReading();
     for (CTransBmp& picture : g_regionImages) picture.DeleteObject();
     g_boardImage.DeleteObject();
   }
   void TearDown() override {
     game.Stop();
-    ResetScreenState();
+    ResetScreenReading();
   }
   void StartGame(const std::vector<std::string>& options) {
     std::string error;
@@ -576,7 +561,7 @@ TEST_F(GameStateTest, AWindowReachingPastTheScreensEdgeIsReadRight) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetScreenState();
+    ResetScreenReading();
     StartGame({"--size", c.size, "--pos", c.pos, "--board", WriteBoardFile(), "--marks", "9",
                "--delay", "600000"});
     GameScreen screen;
