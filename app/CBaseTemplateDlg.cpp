@@ -6,7 +6,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "app/DpiRule.h"
 #include "app/MainDlgState.h"
 #include "app/ShellCalls.h"

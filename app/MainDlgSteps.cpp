@@ -1,5 +1,5 @@
 // The main dialog's timer loop and steps: monitoring, auto-play, hints, collapse.
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "app/AutoPlayStep.h"
 #include "app/CBaseTemplateDlg.h"
 #include "app/MainDlgState.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "imaging/Capture.h"
 #include "imaging/ImageSearch.h"
 #include "screen/InputHelpers.h"

@@ -1,7 +1,7 @@
 // Playing an action list as synthesized clicks in the game window.
 #include "screen/GameScreen.h"
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "screen/InputHelpers.h"
 #include "screen/MouseInput.h"
 #include "settings/Settings.h"

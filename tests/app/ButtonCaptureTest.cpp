@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "app/CBaseTemplateDlg.h"
 #include "resources/resource.h"
 #include "screen/GameScreen.h"

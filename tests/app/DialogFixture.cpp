@@ -1,6 +1,6 @@
 #include "tests/app/DialogFixture.h"
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "app/GameStats.h"
 #include "app/MainDlgState.h"
 #include "app/TakeOverWatch.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "app/CBaseTemplateDlg.h"
 #include "app/MainDlgState.h"
 #include "app/StatusBarTicker.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "app/MainDlgState.h"
 #include "app/TakeOverWatch.h"
 #include "resources/ControlIds.h"

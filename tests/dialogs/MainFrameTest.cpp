@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "app/CBaseTemplateDlg.h"
 #include "app/MainDlgState.h"
 #include "app/ShellCalls.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "engine/Engine.h"
 #include "screen/GameScreen.h"
 #include "screen/MouseInput.h"

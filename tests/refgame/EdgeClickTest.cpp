@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "screen/GameScreen.h"
 #include "screen/ScreenState.h"
 #include "screen/WindowFinder.h"

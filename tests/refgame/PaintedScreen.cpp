@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "engine/BoardText.h"
 #include "screen/ScreenState.h"
 #include "screen/WindowFinder.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "screen/GameScreen.h"
 #include "screen/MouseInput.h"
 #include "settings/Settings.h"

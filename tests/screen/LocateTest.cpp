@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "imaging/Capture.h"
 #include "imaging/DirectBits.h"
 #include "imaging/ImageSearch.h"

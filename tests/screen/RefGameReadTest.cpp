@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "engine/BoardText.h"
 #include "screen/GameScreen.h"
 #include "screen/ScreenState.h"

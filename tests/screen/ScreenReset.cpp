@@ -1,6 +1,6 @@
 #include "tests/screen/ScreenReset.h"
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "engine/GameState.h"
 #include "screen/ScreenState.h"
 #include "screen/WindowFinder.h"

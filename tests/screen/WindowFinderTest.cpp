@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "screen/GameScreen.h"
 #include "screen/WindowFinder.h"
 #include "tests/common/TestWindow.h"

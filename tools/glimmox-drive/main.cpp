@@ -15,7 +15,7 @@
 #include <ctime>
 #include <string>
 
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 #include "app/AutoPlayStep.h"
 #include "app/GameStats.h"
 #include "app/TakeOverWatch.h"

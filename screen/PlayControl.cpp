@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "screen/PlayControl.h"
 
 HWND g_mainWindow = nullptr;
 bool g_autoPlay = false;

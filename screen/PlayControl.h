@@ -1,6 +1,6 @@
 #pragma once
-// State of the application that the screen reader reads. Set by the main dialog and its
-// buttons; user-interface thread only.
+// What the action player obeys: the switches the application sets (the main dialog and its
+// buttons, or a driver) and the screen reader reads. User-interface thread only.
 #include <windows.h>
 
 // The assistant's own main window: never taken as the game window.
