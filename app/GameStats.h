@@ -3,6 +3,7 @@
 // counted from the states the assistant reads. Never saved; user-interface thread only.
 // The main dialog shows them; glimmox-drive counts its games with them.
 #include <cstdint>
+#include <limits>
 
 #include "engine/GameState.h"
 
@@ -18,6 +19,13 @@ extern bool g_bonusLatch;
 inline bool ShowsFinishedGame(const GameStateString& state) {
   return HasFlag(state, kFlagResultsButton) ||
          (HasFlag(state, kFlagBoardFrozen) && HasFlag(state, kFlagGameOverMark));
+}
+
+// Adds a reading of 0 or more to a counter of 0 or more; a misread (up to the largest 32-bit value)
+// makes the counter stop at that value rather than wrap to a negative one.
+inline void AddSaturated(int32_t& counter, int32_t reading) {
+  const int32_t room = std::numeric_limits<int32_t>::max() - counter;
+  counter = reading > room ? std::numeric_limits<int32_t>::max() : counter + reading;
 }
 
 // Which of the statistics' texts a state changed.
@@ -39,7 +47,7 @@ StatsChange CountStats(const GameStateString& state, bool anchorLeftThird, Scree
     int32_t score = screen.ReadGameScore();
     if (score < 0) score = 0;
     if (score > g_hiScore) g_hiScore = score;
-    g_tokens += won;
+    AddSaturated(g_tokens, won);
     return StatsChange::kAll;
   }
   // Flag 7 would show bonus tokens; the screen reader never sets it.
@@ -47,7 +55,7 @@ StatsChange CountStats(const GameStateString& state, bool anchorLeftThird, Scree
     if (!g_bonusLatch) return StatsChange::kNone;
     g_bonusLatch = false;
     int32_t bonus = screen.ReadBonusTokens();
-    if (bonus > 0) g_tokens += bonus;
+    if (bonus > 0) AddSaturated(g_tokens, bonus);
     return StatsChange::kTokens;
   }
   if (screen.IsForeground()) {

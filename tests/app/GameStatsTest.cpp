@@ -94,6 +94,21 @@ TEST(GameStats, CountsEachEndScreenOnceByTheLatches) {
        0,
        0,
        3},
+      // A reading may be anything up to the largest 32-bit value: the sum stops there.
+      {"a misread of the largest reading never wraps the tokens",
+       {{kResults, true, false, 2147483647, 10, 0, 'A'},
+        {kBoard, true, false, 0, 0, 0, '-'},
+        {kOver, true, false, 5, 20, 0, 'A'}},
+       2,
+       20,
+       2147483647},
+      {"nor does a bonus added to them",
+       {{kResults, true, false, 2147483600, 10, 0, 'A'},
+        {kBoard, true, false, 0, 0, 0, '-'},
+        {kBonus, true, false, 0, 0, 2147483647, 'T'}},
+       1,
+       10,
+       2147483647},
   };
   for (const Case& c : cases) {
     g_gamesPlayed = g_hiScore = g_tokens = 0;
