@@ -13,7 +13,9 @@ namespace {
 // The control sits at (8, 11) in the main window: that piece of the skin lies under it.
 const int kSkinX = 8;
 const int kSkinY = 11;
-// The marker's picture has its tip 12 pixels right and down of its top-left corner.
+// The marker's top-left goes 12 pixels left of and above the point, which puts the point in
+// the arrow's head; the arrow points down, its tip 9 pixels below the point (at (11, 21)
+// of the 23 x 23 picture).
 const int kMarkerOffset = 12;
 // After this many paints the marker is not drawn again until the next SetActions.
 const int kMarkerPaints = 5;
