@@ -8,8 +8,10 @@ inline constexpr char kTickerUrl[] = "https://www.kelzor.example/tickertext/tick
 // About box: the maker's site and contact page, and the texts shown as their links.
 inline constexpr char kMakerWebSiteUrl[] = "https://www.kelzor.example/";
 inline constexpr char kMakerContactUrl[] = "https://www.kelzor.example/contact-support.php";
-inline constexpr char kMakerHostName[] = "www.kelzor.example";
-inline constexpr char kMakerSupportEmail[] = "support@kelzor.example";
+// The texts are drawn in the About box's system font, centred in rectangles 89 and 110 dialog
+// units wide that clip them: they are kept short enough to show whole.
+inline constexpr char kMakerHostName[] = "kelzor.example";
+inline constexpr char kMakerSupportEmail[] = "help@kelzor.example";
 
 // The support library's pages.
 inline constexpr char kHelpFileUrl[] = "https://www.kelzor.example/help/zimbrel-tandrel.php";

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,39 @@ TEST_F(AboutDialog, LinksArePaintedInTheHiddenStaticsRectangles) {
                &font);
     EXPECT_EQ(11, font.lfHeight) << id;
   }
+}
+
+// Each link text is drawn centred in its rectangle with the paint DC's own font, and the
+// rectangle clips it: a text wider than the rectangle loses both ends.
+TEST_F(AboutDialog, EachLinkTextFitsItsRectangleWhole) {
+  HWND dialog = dialog_.GetSafeHwnd();
+  const struct {
+    int id;
+    const char* text;
+  } links[] = {{IDC_WEBSITE_LINK, kMakerHostName}, {IDC_CONTACT_LINK, kMakerSupportEmail}};
+  HDC dc = GetDC(dialog);
+  for (const auto& link : links) {
+    SCOPED_TRACE(link.text);
+    const RECT rect = LinkRect(link.id);
+    SIZE extent = {};
+    EXPECT_TRUE(GetTextExtentPoint32A(dc, link.text, lstrlenA(link.text), &extent));
+    EXPECT_LE(extent.cx, rect.right - rect.left) << "rectangle " << rect.left << ".." << rect.right;
+    EXPECT_LE(extent.cy, rect.bottom - rect.top) << "rectangle " << rect.top << ".." << rect.bottom;
+
+    // As painted: blue columns leave the rectangle's first and last columns free.
+    int first = rect.right, last = rect.left - 1;
+    for (int x = rect.left; x < rect.right; ++x)
+      for (int y = rect.top; y < rect.bottom; ++y)
+        if (IsLinkBlue(GetPixel(dc, x, y))) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+          break;
+        }
+    EXPECT_LE(first, last) << "nothing painted";
+    EXPECT_GT(first, rect.left);
+    EXPECT_LT(last, rect.right - 1);
+  }
+  ReleaseDC(dialog, dc);
 }
 
 // The pointer's own position counts, as the handlers read it.
