@@ -136,11 +136,6 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   g_trayIconData.hIcon = ::LoadIconA(ProgramModule(), MAKEINTRESOURCEA(IDR_MAINFRAME));
   std::strcpy(g_trayIconData.szTip, kProductName);
 
-  RECT client;
-  GetClientRect(&client);
-  const int w = client.right - client.left;
-  const int h = client.bottom - client.top;
-  if (CWnd* status = GetDlgItem(IDC_STATUS)) status->MoveWindow(w - 75, h - 17, 71, 14, FALSE);
   if (CWnd* button = GetDlgItem(IDC_SHOWHINT)) button->MoveWindow(19, 236, 86, 29, TRUE);
   if (CWnd* button = GetDlgItem(IDC_PLAYHINT)) button->MoveWindow(19, 268, 86, 29, TRUE);
   if (CWnd* button = GetDlgItem(IDC_AUTOPLAY)) button->MoveWindow(121, 236, 86, 29, TRUE);
@@ -160,6 +155,14 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
     DpiWindowSize size = MainWindowSizeForDpi(logPixelsX, logPixelsY, skin.bmWidth, skin.bmHeight);
     SetWindowPos(nullptr, 0, 0, size.width, size.height, SWP_NOMOVE);
   }
+
+  // The status control, which the ticker covers, goes to the bottom right of the client the
+  // window ends with: placed before the resize above it would lie outside the client.
+  RECT client;
+  GetClientRect(&client);
+  const int w = client.right - client.left;
+  const int h = client.bottom - client.top;
+  if (CWnd* status = GetDlgItem(IDC_STATUS)) status->MoveWindow(w - 75, h - 17, 71, 14, FALSE);
 
   g_tickerKeys.push_back("ALL");
   g_tickerKeys.push_back("GLIMMOX");
