@@ -12,6 +12,32 @@ void TickerJob::ReportError(const char* text) {
   if (owner) owner->lastError = text;
 }
 
+TickerJob::TickerJob() : stopEvent(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
+
+TickerJob::~TickerJob() {
+  if (stopEvent) CloseHandle(stopEvent);
+}
+
+bool TickerJob::KeepOpen(HINTERNET handle) {
+  {
+    std::lock_guard<std::mutex> hold(downloadLock);
+    if (!cancel) {
+      openHandles.push_back(handle);
+      return true;
+    }
+  }
+  InternetCloseHandle(handle);
+  return false;
+}
+
+void TickerJob::CloseDownload() {
+  std::lock_guard<std::mutex> hold(downloadLock);
+  while (!openHandles.empty()) {
+    InternetCloseHandle(openHandles.back());
+    openHandles.pop_back();
+  }
+}
+
 StatusBarTicker::StatusBarTicker() = default;
 
 // No waiting here: at exit the main window has called Stop already, and a thread still stuck
@@ -71,6 +97,8 @@ bool StatusBarTicker::WaitForThread(DWORD timeoutMs, DWORD* exitCode) {
 bool StatusBarTicker::Stop(DWORD timeoutMs, DWORD* exitCode) {
   if (!job_) return true;
   job_->cancel = true;
+  if (job_->stopEvent) SetEvent(job_->stopEvent);
+  job_->CloseDownload();  // where the platform allows, the download itself ends too
   // The thread checks cancel after it has published its window, so one of the two ends it.
   HWND window = job_->window.load();
   if (window) PostMessageA(window, WM_CLOSE, 0, 0);

@@ -64,6 +64,8 @@ LRESULT CALLBACK TickerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 // Seams for tests: a failure no real window gives, and a look at the thread's work.
 struct TickerTestHooks {
   BOOL(WINAPI* getWindowRect)(HWND, LPRECT) = nullptr;  // replaces GetWindowRect when set
+  UINT_PTR(WINAPI* setTimer)(HWND, UINT_PTR, UINT, TIMERPROC) = nullptr;  // replaces SetTimer
+  void (*composed)(const std::string& text) = nullptr;  // each composition's text, on the thread
   void (*painted)(const std::string& line) = nullptr;   // each line drawn, on the thread
   void (*ended)(DWORD result) = nullptr;                // after the thread's last use of its job
 };

@@ -1,7 +1,6 @@
 #include "app/TickerParse.h"
 
 #include <climits>
-#include <fstream>
 
 namespace {
 
@@ -193,17 +192,10 @@ std::string TickerLineToDraw(const std::string& text, std::size_t fitCount,
   return tail;
 }
 
-bool ReadTickerFile(const std::string& path, std::string& text) {
-  std::ifstream file(path, std::ios::in | std::ios::binary);
-  if (!file) return false;
-  file.seekg(0, std::ios::end);
-  const std::streamoff size = file.tellg();
-  if (size < 0 || size > static_cast<std::streamoff>(kMaxTickerFileSize)) return false;
-  file.seekg(0, std::ios::beg);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  file.read(&bytes[0], size);
-  // A file that shrank meanwhile gives what could be read.
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
-  text = bytes.substr(0, bytes.find('\0'));
+bool AppendTickerBytes(const char* data, std::size_t size, std::string& bytes) {
+  if (bytes.size() > kMaxTickerFileSize || size > kMaxTickerFileSize - bytes.size()) return false;
+  bytes.append(data, size);
   return true;
 }
+
+std::string TickerTextOf(const std::string& bytes) { return bytes.substr(0, bytes.find('\0')); }

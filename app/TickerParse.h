@@ -9,8 +9,9 @@
 
 #include "app/TickerRecord.h"
 
-// A ticker line is short: a file beyond this is not a ticker file.
-constexpr std::size_t kMaxTickerFileSize = 64 * 1024;
+// Far beyond any ticker file (nothing prunes expired records, and 1 MiB holds about ten
+// thousand of them): a download that grows past this is cut off.
+constexpr std::size_t kMaxTickerFileSize = 1024 * 1024;
 
 // Seconds since 1970, as the C runtime's 64-bit time functions count them.
 using TickerTime = int64_t;
@@ -34,6 +35,8 @@ void ComposeTickerText(const std::vector<TickerRecord>& records,
 std::string TickerLineToDraw(const std::string& text, std::size_t fitCount,
                              std::size_t& scrollOffset);
 
-// Reads the downloaded file as raw bytes, up to its first NUL. False when it cannot be opened,
-// its size cannot be read, or it is larger than kMaxTickerFileSize.
-bool ReadTickerFile(const std::string& path, std::string& text);
+// Appends size bytes of the download to bytes; false, leaving bytes as they were, when the
+// file would grow beyond kMaxTickerFileSize.
+bool AppendTickerBytes(const char* data, std::size_t size, std::string& bytes);
+// The text of the downloaded file: its raw bytes (no newline translation) up to the first NUL.
+std::string TickerTextOf(const std::string& bytes);

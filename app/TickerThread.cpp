@@ -1,12 +1,10 @@
 // The ticker thread: download, parse, then the ticker window's own message loop.
 #include <windows.h>
-#include <urlmon.h>
 #include <wininet.h>
 
 #include <memory>
 
 #include "app/StatusBarTicker.h"
-#include "app/TickerBindCallback.h"
 #include "app/TickerJob.h"
 #include "app/TickerParse.h"
 
@@ -17,31 +15,81 @@ constexpr UINT kScrollPeriodMs = 150;
 constexpr UINT_PTR kComposeTimer = 2;  // recompose once a second
 constexpr UINT kComposePeriodMs = 1000;
 
-// Downloads the ticker file into a temporary file of our own (never a user's file in the
-// current folder), reads it and deletes it.
-bool DownloadTickerText(TickerJob& job, std::string& text) {
-  char folder[MAX_PATH];
-  char file[MAX_PATH];
-  const DWORD length = GetTempPathA(MAX_PATH, folder);
-  if (length == 0 || length > MAX_PATH - 14 || !GetTempFileNameA(folder, "tkr", 0, file)) {
-    job.ReportError("Failed to download ticker file");
+// Reads the ticker file straight into memory through WinINet, never into a file or the web
+// cache, and cuts it off once it grows past kMaxTickerFileSize. URLDownloadToFile cannot be
+// bounded so: it writes the whole download into the web cache before its caller sees a byte,
+// and under wine it drops the callback's no-cache bind flags and reports progress too seldom
+// for an abort to stop it (an endless stream filled the cache at over 10 MB/s).
+bool FetchTickerBytes(TickerJob& job, std::string& bytes) {
+  DeleteUrlCacheEntryA(job.url.c_str());  // an older copy is never used
+  HINTERNET session =
+      InternetOpenA("Zimbrel Tandrel", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+  if (!session || !job.KeepOpen(session)) return false;
+  const DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
+                      INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_NO_UI;
+  HINTERNET request = InternetOpenUrlA(session, job.url.c_str(), nullptr, 0, flags, 0);
+  bool done = request && job.KeepOpen(request);
+  if (done) {
+    DWORD status = 0;
+    DWORD size = sizeof(status);
+    // Only a whole answer is the file: an error page is not.
+    if (HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
+                       nullptr) &&
+        status != HTTP_STATUS_OK) {
+      done = false;
+    }
+  }
+  char buffer[16 * 1024];
+  while (done && !job.cancel) {
+    DWORD got = 0;
+    if (!InternetReadFile(request, buffer, sizeof(buffer), &got)) {
+      done = false;
+    } else if (got == 0) {
+      break;  // the whole file is here
+    } else if (!AppendTickerBytes(buffer, got, bytes)) {
+      done = false;  // not a ticker file: stop reading
+    }
+  }
+  job.CloseDownload();
+  return done && !job.cancel;
+}
+
+// The download's own thread and what it leaves: the ticker thread may go without it.
+struct TickerFetch {
+  std::shared_ptr<TickerJob> job;
+  std::string bytes;
+  bool done = false;
+};
+
+DWORD WINAPI TickerFetchProc(LPVOID handover) {
+  auto* held = static_cast<std::shared_ptr<TickerFetch>*>(handover);
+  std::shared_ptr<TickerFetch> fetch = std::move(*held);
+  delete held;
+  fetch->done = FetchTickerBytes(*fetch->job, fetch->bytes);
+  return 0;
+}
+
+// Downloads the ticker file on a thread of its own, so that Stop ends the wait at once even
+// where closing the connection does not end a read that waits for the server (wine).
+bool DownloadTickerText(const std::shared_ptr<TickerJob>& job, std::string& text) {
+  auto fetch = std::make_shared<TickerFetch>();
+  fetch->job = job;
+  auto* handover = new std::shared_ptr<TickerFetch>(fetch);
+  HANDLE thread = CreateThread(nullptr, 0, TickerFetchProc, handover, 0, nullptr);
+  if (!thread) {
+    delete handover;
+    job->ReportError("Failed to download ticker file");
     return false;
   }
-  DeleteUrlCacheEntryA(job.url.c_str());
-  TickerBindCallback callback(job.cancel);
-  const HRESULT result =
-      job.cancel ? E_ABORT : URLDownloadToFileA(nullptr, job.url.c_str(), file, 0, &callback);
-  if (result != S_OK) {
-    DeleteFileA(file);
-    job.ReportError("Failed to download ticker file");
+  const HANDLE waits[] = {thread, job->stopEvent};
+  const DWORD woken = WaitForMultipleObjects(job->stopEvent ? 2 : 1, waits, FALSE, INFINITE);
+  CloseHandle(thread);
+  // Once stopped, a download still under way is left to itself: it owns what it uses.
+  if (woken != WAIT_OBJECT_0 || !fetch->done) {
+    job->ReportError("Failed to download ticker file");
     return false;
   }
-  const bool read = ReadTickerFile(file, text);
-  DeleteFileA(file);
-  if (!read) {
-    job.ReportError("Failed to open ticker file");
-    return false;
-  }
+  text = TickerTextOf(fetch->bytes);
   return true;
 }
 
@@ -68,9 +116,10 @@ void PaintTicker(HWND window, const TickerJob& job, const std::string& displayTe
   if (g_tickerTestHooks.painted) g_tickerTestHooks.painted(line);
 }
 
-DWORD RunTicker(TickerJob& job) {
+DWORD RunTicker(const std::shared_ptr<TickerJob>& shared) {
+  TickerJob& job = *shared;
   std::string text;
-  if (!DownloadTickerText(job, text)) return 1;
+  if (!DownloadTickerText(shared, text)) return 1;
   std::vector<TickerRecord> records;
   ParseTickerFile(text, records);  // the records before a bad line are used all the same
   if (records.empty()) {
@@ -122,14 +171,16 @@ DWORD RunTicker(TickerJob& job) {
   int tick = 0;
   std::size_t scrollOffset = 0;
   ComposeTickerText(records, job.keys, 0, TickerNow(), displayText);
+  if (g_tickerTestHooks.composed) g_tickerTestHooks.composed(displayText);
   // Shown only here: a window that starts empty stays hidden.
   if (!displayText.empty()) {
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
     InvalidateRect(window, nullptr, TRUE);
   }
-  if (!SetTimer(window, kScrollTimer, kScrollPeriodMs, nullptr) ||
-      !SetTimer(window, kComposeTimer, kComposePeriodMs, nullptr)) {
+  auto setTimer = g_tickerTestHooks.setTimer ? g_tickerTestHooks.setTimer : &SetTimer;
+  if (!setTimer(window, kScrollTimer, kScrollPeriodMs, nullptr) ||
+      !setTimer(window, kComposeTimer, kComposePeriodMs, nullptr)) {
     DestroyWindow(window);
     job.window = nullptr;
     return 1;
@@ -144,6 +195,7 @@ DWORD RunTicker(TickerJob& job) {
       } else if (message.wParam == kComposeTimer) {
         displayText.clear();
         ComposeTickerText(records, job.keys, tick, TickerNow(), displayText);
+        if (g_tickerTestHooks.composed) g_tickerTestHooks.composed(displayText);
         if (displayText.empty()) DestroyWindow(window);
         ++tick;
       }
@@ -170,7 +222,7 @@ DWORD WINAPI TickerThreadProc(LPVOID handover) {
     auto* held = static_cast<std::shared_ptr<TickerJob>*>(handover);
     std::shared_ptr<TickerJob> job = std::move(*held);
     delete held;
-    result = RunTicker(*job);
+    result = RunTicker(job);
   }
   if (g_tickerTestHooks.ended) g_tickerTestHooks.ended(result);
   return result;

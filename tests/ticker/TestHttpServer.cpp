@@ -44,6 +44,10 @@ TestHttpServer::TestHttpServer() {
 }
 
 TestHttpServer::~TestHttpServer() {
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    stopping_ = true;  // ends an endless answer
+  }
   closesocket(listener_);  // ends the accept loop
   thread_.join();
   ReleaseStalled();
@@ -53,14 +57,22 @@ TestHttpServer::~TestHttpServer() {
 void TestHttpServer::Answer(const std::string& body, int status) {
   std::lock_guard<std::mutex> hold(lock_);
   stall_ = false;
+  endless_ = false;
   response_ = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Error") +
               "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
               "\r\nConnection: close\r\n\r\n" + body;
 }
 
+void TestHttpServer::AnswerEndlessly() {
+  std::lock_guard<std::mutex> hold(lock_);
+  stall_ = false;
+  endless_ = true;
+}
+
 void TestHttpServer::Stall() {
   std::lock_guard<std::mutex> hold(lock_);
   stall_ = true;
+  endless_ = false;
 }
 
 void TestHttpServer::ReleaseStalled() {
@@ -86,6 +98,55 @@ bool TestHttpServer::WaitForRequests(int count, DWORD timeoutMs) {
                            [&] { return requests_ >= count; });
 }
 
+bool TestHttpServer::WaitForEndlessClosed(int count, DWORD timeoutMs) {
+  std::unique_lock<std::mutex> hold(lock_);
+  return changed_.wait_for(hold, std::chrono::milliseconds(timeoutMs),
+                           [&] { return endlessClosed_ >= count; });
+}
+
+long long TestHttpServer::EndlessBytesSent() {
+  std::lock_guard<std::mutex> hold(lock_);
+  return endlessSent_;
+}
+
+// Sends lines of text until a send fails (the client has closed or reset the connection) or
+// the server ends; waits for the socket to take more in short steps, so the end is seen.
+void TestHttpServer::SendEndlessly(SOCKET connection) {
+  const std::string head =
+      "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n";
+  send(connection, head.data(), static_cast<int>(head.size()), 0);
+  std::string chunk;
+  while (chunk.size() < 64 * 1024) chunk += "endless news that never stops coming\r\n";
+  bool clientGone = false;
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      if (stopping_) break;
+    }
+    fd_set writable;
+    FD_ZERO(&writable);
+    FD_SET(connection, &writable);
+    timeval wait = {0, 100 * 1000};
+    const int ready = select(0, nullptr, &writable, nullptr, &wait);
+    if (ready < 0) {
+      clientGone = true;
+      break;
+    }
+    if (ready == 0) continue;
+    const int sent = send(connection, chunk.data(), static_cast<int>(chunk.size()), 0);
+    if (sent <= 0) {
+      clientGone = true;
+      break;
+    }
+    std::lock_guard<std::mutex> hold(lock_);
+    endlessSent_ += sent;
+  }
+  closesocket(connection);
+  std::lock_guard<std::mutex> hold(lock_);
+  if (clientGone) ++endlessClosed_;
+  changed_.notify_all();
+}
+
 void TestHttpServer::Serve() {
   for (;;) {
     SOCKET connection = accept(listener_, nullptr, nullptr);
@@ -100,6 +161,11 @@ void TestHttpServer::Serve() {
     }
     if (stall_) {
       held_.push_back(connection);
+      continue;
+    }
+    if (endless_) {
+      hold.unlock();
+      SendEndlessly(connection);
       continue;
     }
     const std::string response = response_;

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/TickerParse.h"
+#include "app/WebAddresses.h"
 
 namespace {
 
@@ -224,31 +225,86 @@ TEST(TickerLineToDraw, FittingAndShortenedTexts) {
   EXPECT_EQ(offset, 1u);
 }
 
-class ReadTickerFileTest : public testing::Test {
-protected:
-  void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
-  void TearDown() override { std::remove(path_.c_str()); }
-  // Tests may run side by side: a file of each test's own.
-  const std::string path_ = testing::TempDir() + "ticker-read-" +
-                            testing::UnitTest::GetInstance()->current_test_info()->name();
-};
-
-TEST_F(ReadTickerFileTest, RawBytesUpToTheFirstNul) {
-  std::string text = "old";
-  Write(std::string("a\r\nb\0c", 6));
-  ASSERT_TRUE(ReadTickerFile(path_, text));
-  EXPECT_EQ(text, "a\r\nb");
+TEST(TickerDownload, RawBytesUpToTheFirstNul) {
+  EXPECT_EQ(TickerTextOf(std::string("a\r\nb\0c", 6)), "a\r\nb");
+  EXPECT_EQ(TickerTextOf("a\rb\n"), "a\rb\n");
+  EXPECT_EQ(TickerTextOf(""), "");
 }
 
-TEST_F(ReadTickerFileTest, SizeLimit) {
-  std::string text;
-  Write(std::string(kMaxTickerFileSize, 'x'));
-  ASSERT_TRUE(ReadTickerFile(path_, text));
-  EXPECT_EQ(text.size(), kMaxTickerFileSize);
-  Write(std::string(kMaxTickerFileSize + 1, 'x'));
-  EXPECT_FALSE(ReadTickerFile(path_, text));
-  std::remove(path_.c_str());
-  EXPECT_FALSE(ReadTickerFile(path_, text));
+// A file of up to 1 MiB is taken whole, in pieces of any size; a byte more and it is refused.
+TEST(TickerDownload, TakesUpToOneMebibyte) {
+  const std::size_t kMebibyte = 1024 * 1024;
+  const std::string piece(1000, 'x');
+  std::string bytes;
+  while (bytes.size() + piece.size() <= kMebibyte) {
+    ASSERT_TRUE(AppendTickerBytes(piece.data(), piece.size(), bytes));
+  }
+  const std::size_t rest = kMebibyte - bytes.size();
+  EXPECT_FALSE(AppendTickerBytes(piece.data(), rest + 1, bytes));
+  EXPECT_EQ(bytes.size(), kMebibyte - rest);  // a refused piece adds nothing
+  EXPECT_TRUE(AppendTickerBytes(piece.data(), rest, bytes));
+  EXPECT_EQ(bytes.size(), kMebibyte);
+  EXPECT_TRUE(AppendTickerBytes(piece.data(), 0, bytes));
+  EXPECT_FALSE(AppendTickerBytes(piece.data(), 1, bytes));
+  EXPECT_EQ(bytes.size(), kMebibyte);
+}
+
+// Sets the time zone the C runtime's local time uses, for one test.
+class ScopedTimeZone {
+public:
+  explicit ScopedTimeZone(const char* zone) {
+    const char* old = std::getenv("TZ");
+    hadOld_ = old != nullptr;
+    if (hadOld_) old_ = old;
+    Set(zone);
+  }
+  ~ScopedTimeZone() { Set(hadOld_ ? old_.c_str() : nullptr); }
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+  static void Set(const char* zone) {
+#ifdef _WIN32
+    _putenv_s("TZ", zone ? zone : "");
+    _tzset();
+#else
+    if (zone) {
+      setenv("TZ", zone, 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+#endif
+  }
+  bool hadOld_ = false;
+  std::string old_;
+};
+
+// Record times are local time with daylight saving taken as not in effect, also on a summer
+// date in a zone that has summer time.
+TEST(ComposeTickerText, TimesAreStandardTimeAlsoInSummer) {
+  ScopedTimeZone zone("CET-1CEST");  // UTC+1, summer time UTC+2
+  const struct tm noon = At(2019, 7, 15, 12, 0);
+  const TickerTime elevenUtc = 1563188400;  // 15 July 2019 11:00 UTC: 12:00 at UTC+1
+  EXPECT_EQ(TickerLocalTime(noon), elevenUtc);
+  const std::vector<TickerRecord> records = {Record(noon, noon, 5, "ALL", "noon")};
+  std::string out;
+  ComposeTickerText(records, kKeys, 0, elevenUtc, out);
+  EXPECT_EQ(out, "noon");
+  out.clear();
+  ComposeTickerText(records, kKeys, 0, elevenUtc - 3600, out);  // 12:00 summer time
+  EXPECT_EQ(out, "");
+}
+
+// The ticker file's address: https on the maker's server, path as the maker's server has it.
+TEST(TickerAddress, HttpsWithTheMakersPath) {
+  const std::string url = kTickerUrl;
+  const std::string scheme = "https://";
+  ASSERT_EQ(url.compare(0, scheme.size(), scheme), 0) << url;
+  const std::size_t path = url.find('/', scheme.size());
+  ASSERT_NE(path, std::string::npos) << url;
+  EXPECT_GT(path, scheme.size()) << "no host: " << url;
+  EXPECT_EQ(url.substr(path), "/tickertext/ticker.txt");
 }
 
 }  // namespace

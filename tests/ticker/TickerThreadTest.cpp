@@ -14,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include <shlobj.h>
+#include <wininet.h>
+
 #include "tests/ticker/TestHttpServer.h"
 #include "tests/ticker/TickerTestWindow.h"
 #include "app/StatusBarTicker.h"
-#include "app/TickerBindCallback.h"
+#include "app/WebAddresses.h"
 
 namespace {
 
@@ -28,11 +31,24 @@ const std::vector<std::string> kKeys = {"ALL", "GLIMMOX", "BOARD", "VORLO"};
 // What the ticker thread reports through the test hooks.
 std::mutex g_seenLock;
 std::vector<std::string> g_painted;
+std::vector<std::string> g_composed;
+std::vector<std::pair<UINT_PTR, UINT>> g_timers;  // (id, period) of each timer set
 std::atomic<int> g_ended{0};
 
 void RecordPaint(const std::string& line) {
   std::lock_guard<std::mutex> hold(g_seenLock);
   g_painted.push_back(line);
+}
+void RecordComposition(const std::string& text) {
+  std::lock_guard<std::mutex> hold(g_seenLock);
+  g_composed.push_back(text);
+}
+UINT_PTR WINAPI RecordingSetTimer(HWND window, UINT_PTR id, UINT period, TIMERPROC procedure) {
+  {
+    std::lock_guard<std::mutex> hold(g_seenLock);
+    g_timers.emplace_back(id, period);
+  }
+  return SetTimer(window, id, period, procedure);
 }
 void RecordEnd(DWORD) { ++g_ended; }
 
@@ -70,6 +86,48 @@ int CountTempFiles() {
   } while (FindNextFileA(search, &found));
   FindClose(search);
   return count;
+}
+
+// Bytes in a folder and all folders below it.
+long long FolderBytes(const std::string& folder) {
+  long long total = 0;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return 0;
+  do {
+    const std::string name = found.cFileName;
+    if (name == "." || name == "..") continue;
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      total += FolderBytes(folder + "\\" + name);
+    } else {
+      total += (static_cast<long long>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+    }
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return total;
+}
+
+// Bytes in the platform's web cache, where a download may keep its copy.
+long long WebCacheBytes() {
+  char folder[MAX_PATH];
+  if (FAILED(SHGetFolderPathA(nullptr, CSIDL_INTERNET_CACHE, nullptr, 0, folder))) return -1;
+  return FolderBytes(folder);
+}
+
+bool InWebCache(const std::string& url) {
+  DWORD size = 0;
+  GetUrlCacheEntryInfoA(url.c_str(), nullptr, &size);
+  return GetLastError() != ERROR_FILE_NOT_FOUND;
+}
+
+// A ticker file of exactly size bytes: first, then records of a key nobody accepts.
+std::string TickerFileOfSize(const std::string& first, std::size_t size) {
+  std::string file = first;
+  const std::size_t frame = TickerFile(60, "", "OTHER").size();
+  const std::string filler = TickerFile(60, std::string(1000, 'f'), "OTHER");
+  while (file.size() + filler.size() + frame + 1 < size) file += filler;
+  file += TickerFile(60, std::string(size - file.size() - frame, 'f'), "OTHER");
+  return file;
 }
 
 std::string ReadFile(const char* path) {
@@ -119,6 +177,8 @@ protected:
     {
       std::lock_guard<std::mutex> hold(g_seenLock);
       g_painted.clear();
+      g_composed.clear();
+      g_timers.clear();
     }
     g_ended = 0;
     g_tickerTestHooks = TickerTestHooks();
@@ -183,6 +243,79 @@ TEST_F(TickerThreadTest, ShowsTheTextOverTheStatusControlUntilItExpires) {
   EXPECT_EQ(ReadFile(userFile), "the user's own");
   std::remove(userFile);
   EXPECT_EQ(CountTempFiles(), tempFiles);
+  EXPECT_FALSE(InWebCache(server_.Url()));  // no copy kept
+}
+
+TEST_F(TickerThreadTest, RepaintsEvery150MsAndRecomposesEverySecond) {
+  g_tickerTestHooks.setTimer = RecordingSetTimer;
+  server_.Answer(TickerFile(1, "News"));
+  TickerTestWindow parent(200, 16);
+  StatusBarTicker ticker;
+  ticker.Init(parent.window, kStatusControlId, server_.Url(), kKeys, kWhite, kRed);
+  ticker.Start();
+  EXPECT_EQ(RunToEnd(ticker), 0u);
+  std::lock_guard<std::mutex> hold(g_seenLock);
+  EXPECT_EQ(g_timers, (std::vector<std::pair<UINT_PTR, UINT>>{{1, 150}, {2, 1000}}));
+}
+
+// A record of N seconds is in the text at the window's creation and at the first N one-second
+// compositions, and gone at the next, which ends the window.
+TEST_F(TickerThreadTest, ARecordOfNSecondsLastsNOneSecondCompositions) {
+  const struct {
+    int seconds;
+    std::vector<std::string> compositions;  // at creation, then once a second
+  } cases[] = {
+      {0, {"", ""}},
+      {1, {"News", "News", ""}},
+      {3, {"News", "News", "News", "News", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    SetUp();
+    g_tickerTestHooks.composed = RecordComposition;
+    server_.Answer(TickerFile(c.seconds, "News"));
+    TickerTestWindow parent(200, 16);
+    StatusBarTicker ticker;
+    ticker.Init(parent.window, kStatusControlId, server_.Url(), kKeys, kWhite, kRed);
+    ticker.Start();
+    EXPECT_EQ(RunToEnd(ticker), 0u);
+    std::lock_guard<std::mutex> hold(g_seenLock);
+    EXPECT_EQ(g_composed, c.compositions);
+  }
+}
+
+TEST_F(TickerThreadTest, AFileOfOneMebibyteIsShown) {
+  const std::string file = TickerFileOfSize(TickerFile(60, "News"), 1024 * 1024);
+  ASSERT_EQ(file.size(), 1024u * 1024u);
+  server_.Answer(file);
+  TickerTestWindow parent(200, 16);
+  StatusBarTicker ticker;
+  ticker.Init(parent.window, kStatusControlId, server_.Url(), kKeys, kWhite, kRed);
+  ticker.Start();
+  EXPECT_TRUE(PumpUntil([] { return !Painted().empty() || g_ended > 0; }, 60000));
+  ASSERT_FALSE(Painted().empty()) << ticker.lastError;
+  EXPECT_EQ(Painted()[0], "News");
+  EXPECT_TRUE(ticker.Stop(10000));
+}
+
+// A download that never ends is cut off once it passes the size limit, and nothing of it is
+// kept: neither in the web cache nor as a file of our own.
+TEST_F(TickerThreadTest, AnEndlessDownloadIsCutOffAndKeepsNoCopy) {
+  const long long cacheBefore = WebCacheBytes();
+  const int tempFiles = CountTempFiles();
+  server_.AnswerEndlessly();
+  TickerTestWindow parent(200, 16);
+  StatusBarTicker ticker;
+  ticker.Init(parent.window, kStatusControlId, server_.Url(), kKeys, kWhite, kRed);
+  ticker.Start();
+  EXPECT_EQ(RunToEnd(ticker), 1u);
+  EXPECT_EQ(ticker.lastError, "Failed to download ticker file");
+  EXPECT_TRUE(server_.WaitForEndlessClosed(1, 30000));  // the connection was let go
+  std::printf("endless download: %lld bytes sent before the ticker let go\n",
+              server_.EndlessBytesSent());
+  EXPECT_LT(WebCacheBytes() - cacheBefore, 1024 * 1024);
+  EXPECT_EQ(CountTempFiles(), tempFiles);
+  EXPECT_EQ(parent.Ticker(), nullptr);
 }
 
 TEST_F(TickerThreadTest, ScrollsAnOverflowingTextOneCharacterPerPaint) {
@@ -253,7 +386,7 @@ LRESULT CALLBACK RefusingWndProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 TEST_F(TickerThreadTest, EachFailureEndsTheThreadWithItsTextAndShowsNothing) {
-  enum class Fault { kNone, kClosedPort, kNoParent, kNoRect, kNoWindow };
+  enum class Fault { kNone, kClosedPort, kNotFound, kNoParent, kNoRect, kNoWindow };
   struct Row {
     const char* name;
     Fault fault;
@@ -265,8 +398,10 @@ TEST_F(TickerThreadTest, EachFailureEndsTheThreadWithItsTextAndShowsNothing) {
   const Row rows[] = {
       {"nobody listens", Fault::kClosedPort, good, kStatusControlId,
        "Failed to download ticker file"},
-      {"file over 64 KiB", Fault::kNone, good + std::string(64 * 1024, 'x'), kStatusControlId,
-       "Failed to open ticker file"},
+      {"file over 1 MiB", Fault::kNone, TickerFileOfSize(good, 1024 * 1024 + 1), kStatusControlId,
+       "Failed to download ticker file"},
+      {"server answers 404", Fault::kNotFound, good, kStatusControlId,
+       "Failed to download ticker file"},
       {"empty file", Fault::kNone, "", kStatusControlId, "Ticker file is empty"},
       {"no complete record", Fault::kNone, good.substr(0, good.rfind("News")), kStatusControlId,
        "Ticker file is empty"},
@@ -281,7 +416,7 @@ TEST_F(TickerThreadTest, EachFailureEndsTheThreadWithItsTextAndShowsNothing) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     SetUp();
-    server_.Answer(row.file);
+    server_.Answer(row.file, row.fault == Fault::kNotFound ? 404 : 200);
     TickerTestWindow parent(200, 16);
     const std::string url =
         row.fault == Fault::kClosedPort ? TestHttpServer::ClosedPortUrl() : server_.Url();
@@ -320,9 +455,10 @@ TEST_F(TickerThreadTest, StopLetsGoOfAStalledDownload) {
   ticker->Start();
   ASSERT_TRUE(server_.WaitForRequests(1, 30000));
 
-  const DWORD begin = GetTickCount();
-  ticker->Stop(1000);
-  EXPECT_LT(GetTickCount() - begin, 5000u);
+  // Stop cuts the download off: the thread ends (the bound only keeps a fault from hanging).
+  DWORD result = 99;
+  EXPECT_TRUE(ticker->Stop(30000, &result));
+  EXPECT_EQ(result, 1u);
   ticker->~StatusBarTicker();
   unsigned char destroyed[sizeof(storage)];
   std::memcpy(destroyed, storage, sizeof(storage));
@@ -335,57 +471,58 @@ TEST_F(TickerThreadTest, StopLetsGoOfAStalledDownload) {
   EXPECT_EQ(parent.Ticker(), nullptr);
 }
 
-TEST(TickerBindCallback, AbortsOnceCancelled) {
-  std::atomic<bool> cancel{false};
-  TickerBindCallback callback(cancel);
-  EXPECT_EQ(callback.OnStartBinding(0, nullptr), S_OK);
-  EXPECT_EQ(callback.OnProgress(0, 0, BINDSTATUS_CONNECTING, nullptr), S_OK);
-  cancel = true;
-  EXPECT_EQ(callback.OnStartBinding(0, nullptr), E_ABORT);
-  EXPECT_EQ(callback.OnProgress(10, 20, BINDSTATUS_DOWNLOADINGDATA, nullptr), E_ABORT);
-}
-
-// The program's exit while the download hangs: a child process runs the ticker as the program
-// does and exits on a signal; it must end with 0 well within the bound.
-TEST(TickerExit, StalledDownloadDoesNotHoldTheExit) {
+// The program's exit during a download that hangs or never ends: a child process runs the
+// ticker as the program does and exits on a signal. It ends with 0 (the bound only keeps a
+// fault from hanging the test; the times are printed) and leaves no file behind.
+TEST(TickerExit, AHangingOrEndlessDownloadDoesNotHoldTheExit) {
   TestHttpServer server;
-  server.Stall();
   char self[MAX_PATH];
   GetModuleFileNameA(nullptr, self, MAX_PATH);
   std::string child = self;
   child = child.substr(0, child.find_last_of("\\/") + 1) + "ticker_exit_child.exe";
   const char* runsText = std::getenv("TICKER_STALLED_EXITS");
   const int runs = runsText ? std::atoi(runsText) : 3;
-  DWORD slowest = 0;
-  for (int run = 1; run <= runs; ++run) {
-    SCOPED_TRACE(run);
-    const std::string eventName =
-        "ticker-exit-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(run);
-    HANDLE exitNow = CreateEventA(nullptr, TRUE, FALSE, eventName.c_str());
-    std::string command = "\"" + child + "\" " + server.Url() + " " + eventName;
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process = {};
-    ASSERT_TRUE(CreateProcessA(child.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &process));
-    ASSERT_TRUE(server.WaitForRequests(run, 60000));  // its download hangs now
-    const DWORD begin = GetTickCount();
-    SetEvent(exitNow);
-    const DWORD waited = WaitForSingleObject(process.hProcess, 10000);
-    const DWORD took = GetTickCount() - begin;
-    DWORD code = 99;
-    GetExitCodeProcess(process.hProcess, &code);
-    if (waited != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
-    EXPECT_EQ(waited, WAIT_OBJECT_0);
-    EXPECT_EQ(code, 0u);
-    EXPECT_LT(took, 5000u);
-    if (took > slowest) slowest = took;
-    std::printf("stalled exit %d: exit code %lu after %lu ms\n", run, code, took);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    CloseHandle(exitNow);
+  const int tempFiles = CountTempFiles();
+  int requests = 0;
+  for (const bool endless : {false, true}) {
+    const char* const mode = endless ? "endless" : "stalled";
+    SCOPED_TRACE(mode);
+    if (endless) {
+      server.AnswerEndlessly();
+    } else {
+      server.Stall();
+    }
+    DWORD slowest = 0;
+    for (int run = 1; run <= runs; ++run) {
+      SCOPED_TRACE(run);
+      const std::string eventName = "ticker-exit-" + std::to_string(GetCurrentProcessId()) + "-" +
+                                    mode + std::to_string(run);
+      HANDLE exitNow = CreateEventA(nullptr, TRUE, FALSE, eventName.c_str());
+      std::string command = "\"" + child + "\" " + server.Url() + " " + eventName;
+      STARTUPINFOA startup = {};
+      startup.cb = sizeof(startup);
+      PROCESS_INFORMATION process = {};
+      ASSERT_TRUE(CreateProcessA(child.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
+                                 nullptr, &startup, &process));
+      ASSERT_TRUE(server.WaitForRequests(++requests, 60000));  // its download runs now
+      const DWORD begin = GetTickCount();
+      SetEvent(exitNow);
+      const DWORD waited = WaitForSingleObject(process.hProcess, 10000);
+      const DWORD took = GetTickCount() - begin;
+      DWORD code = 99;
+      GetExitCodeProcess(process.hProcess, &code);
+      if (waited != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+      EXPECT_EQ(waited, WAIT_OBJECT_0);
+      EXPECT_EQ(code, 0u);
+      EXPECT_EQ(CountTempFiles(), tempFiles);
+      if (took > slowest) slowest = took;
+      std::printf("%s exit %d: exit code %lu after %lu ms\n", mode, run, code, took);
+      CloseHandle(process.hThread);
+      CloseHandle(process.hProcess);
+      CloseHandle(exitNow);
+    }
+    std::printf("slowest of %d %s exits: %lu ms\n", runs, mode, slowest);
   }
-  std::printf("slowest of %d stalled exits: %lu ms\n", runs, slowest);
 }
 
 }  // namespace
