@@ -116,7 +116,8 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
 
   if (g_playSoundOnStart && !g_soundFile.empty()) {
     SettingsString path = MakeAbsolutePath(GetModuleFolder(), g_soundFile.c_str());
-    ::sndPlaySoundA(path.c_str(), SND_ASYNC);
+    // Empty when the program's folder is unknown: there is no file to play.
+    if (!path.empty()) ::sndPlaySoundA(path.c_str(), SND_ASYNC);
   }
 
   m_showClock = false;

@@ -126,7 +126,8 @@ void CProgramOptions::OnTestSound() {
   UpdateData(TRUE);
   if (m_soundFile.IsEmpty()) return;
   const SettingsString path = MakeAbsolutePath(GetModuleFolder(), m_soundFile);
-  sndPlaySoundA(path.c_str(), SND_ASYNC);
+  // Empty when the program's folder is unknown: there is no file to play.
+  if (!path.empty()) sndPlaySoundA(path.c_str(), SND_ASYNC);
 }
 
 void CProgramOptions::OnBrowseSound() {
