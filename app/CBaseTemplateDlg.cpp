@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "screen/PlayControl.h"
+#include "app/CProgramOptions.h"
 #include "app/DpiRule.h"
 #include "app/MainDlgState.h"
 #include "app/ShellCalls.h"
@@ -105,7 +106,9 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
 
   InitGameStateString();
   srand(static_cast<unsigned>(time(nullptr)));
-  LoadSettings();
+  // A file that is there but stays unreadable is not taken for a missing one: the player
+  // learns that the defaults are in use, and the file is kept (see CProgramOptions).
+  if (LoadSettings() == SettingsFileState::kUnreadable) ReportUnreadSettingsFile(GetSafeHwnd());
 
   if (g_alwaysOnTop) {
     SetForegroundWindow();
@@ -116,7 +119,8 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
 
   if (g_playSoundOnStart && !g_soundFile.empty()) {
     SettingsString path = MakeAbsolutePath(GetModuleFolder(), g_soundFile.c_str());
-    ::sndPlaySoundA(path.c_str(), SND_ASYNC);
+    // Empty when the program's folder is unknown: there is no file to play.
+    if (!path.empty()) ::sndPlaySoundA(path.c_str(), SND_ASYNC);
   }
 
   m_showClock = false;

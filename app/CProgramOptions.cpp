@@ -2,6 +2,7 @@
 
 #include <mmsystem.h>
 
+#include "app/ShellCalls.h"
 #include "resources/resource.h"
 #include "settings/CConfig.h"
 #include "settings/ModulePath.h"
@@ -14,7 +15,23 @@ extern HICON g_testSoundIcon;
 
 namespace {
 const int kNeverStop = 6;  // the play-time list's last entry
+const char kCaption[] = "Zimbrel Tandrel";
+
+const char* SettingsFileName(const CConfig& config) {
+  return config.HasPath() ? config.Path() : "Kelzor.ini (the program's folder path is too long)";
+}
 }  // namespace
+
+void ReportUnreadSettingsFile(HWND owner) {
+  const CConfig config;
+  CString message;
+  message.Format(
+      "The settings file\n\n%s\n\nis there but could not be read (another program may be "
+      "holding it). The default settings are in use.\n\n"
+      "The file is left as it is: the options dialog asks before saving over it.",
+      SettingsFileName(config));
+  g_messageBox(owner, message, kCaption, MB_OK | MB_ICONWARNING);
+}
 
 BEGIN_MESSAGE_MAP(CProgramOptions, CDialog)
 ON_BN_CLICKED(IDC_DEFAULT, &CProgramOptions::OnDefault)
@@ -126,7 +143,8 @@ void CProgramOptions::OnTestSound() {
   UpdateData(TRUE);
   if (m_soundFile.IsEmpty()) return;
   const SettingsString path = MakeAbsolutePath(GetModuleFolder(), m_soundFile);
-  sndPlaySoundA(path.c_str(), SND_ASYNC);
+  // Empty when the program's folder is unknown: there is no file to play.
+  if (!path.empty()) sndPlaySoundA(path.c_str(), SND_ASYNC);
 }
 
 void CProgramOptions::OnBrowseSound() {
@@ -165,10 +183,37 @@ SettingsValues CProgramOptions::ReadValues() {
 bool CProgramOptions::SaveSettings() {
   const SettingsValues values = ReadValues();
   const CConfig config;
-  if (WriteSettings(config, values)) return true;
+  if (g_settingsFileUnread) {
+    CString question;
+    question.Format(
+        "The settings file\n\n%s\n\ncould not be read when the settings were loaded, so it "
+        "may hold settings of yours that these options do not show.\n\n"
+        "Save these options over it?\n(No: they hold until the program ends, and the file "
+        "is left as it is.)",
+        SettingsFileName(config));
+    if (g_messageBox(GetSafeHwnd(), question, kCaption,
+                     MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+      HoldForThisRun(values);
+      return false;
+    }
+  }
+  if (WriteSettings(config, values)) {
+    g_settingsFileUnread = false;  // the file now holds what the player confirmed
+    return true;
+  }
 
-  // The caller reloads the file only after a good save; until then the values hold here,
-  // with the rules a load would apply.
+  // The caller reloads the file only after a good save; until then the values hold here.
+  HoldForThisRun(values);
+  CString message;
+  message.Format(
+      "The options could not be saved in the settings file\n\n%s\n\n"
+      "They hold until the program ends.",
+      SettingsFileName(config));
+  g_messageBox(GetSafeHwnd(), message, kCaption, MB_OK | MB_ICONWARNING);
+  return false;
+}
+
+void CProgramOptions::HoldForThisRun(const SettingsValues& values) {
   g_playSpeed =
       values.playSpeed >= 1 && values.playSpeed <= 10 ? values.playSpeed : kDefaultPlaySpeed;
   g_alwaysHint = values.alwaysHint;
@@ -178,12 +223,4 @@ bool CProgramOptions::SaveSettings() {
   g_playTime = values.playTime;
   g_playSoundOnStart = values.playSoundOnStart;
   g_soundFile = values.soundFile;
-
-  CString message;
-  message.Format(
-      "The options could not be saved in the settings file\n\n%s\n\n"
-      "They hold until the program ends.",
-      config.HasPath() ? config.Path() : "Kelzor.ini (the program's folder path is too long)");
-  ::MessageBoxA(GetSafeHwnd(), message, "Zimbrel Tandrel", MB_OK | MB_ICONWARNING);
-  return false;
 }

@@ -9,11 +9,17 @@
 #include "framework/CString.h"
 #include "settings/SettingsFile.h"
 
+// Tells the player that the settings file is there but could not be read, so the defaults
+// are in use and the file is kept until the player agrees to save over it (after a load
+// that left g_settingsFileUnread set).
+void ReportUnreadSettingsFile(HWND owner);
+
 class CProgramOptions : public CDialog {
 public:
   explicit CProgramOptions(CWnd* parent = nullptr);
 
-  // After OK: false when the settings file could not be written. The user was told, and the
+  // After OK: false when the settings file was not written: it could not be, and the user
+  // was told, or it could not be read at the last load and the user chose to keep it. The
   // dialog's values were put into the setting globals, so they hold for this run; the
   // caller must then not reload the file over them.
   bool SettingsSaved() const { return m_settingsSaved; }
@@ -40,9 +46,12 @@ private:
   void SetSpeedLabel();
   // The controls' values; the two radio settings come from their globals, set by OnOK.
   SettingsValues ReadValues();
-  // Writes the ten settings; when the file refuses a write, tells the user which file and
-  // keeps the values in the globals for this run. False then.
+  // Writes the ten settings, after asking when the file could not be read at the last load;
+  // when the user keeps the file or it refuses a write (the user is told which file), the
+  // values go into the globals for this run. False then.
   bool SaveSettings();
+  // The values into the globals, with the rules a load would apply.
+  static void HoldForThisRun(const SettingsValues& values);
 
   CButton m_browseButton;
   CButton m_testButton;

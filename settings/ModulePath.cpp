@@ -14,11 +14,19 @@ bool IsSeparator(const SettingsString& text, size_t at) {
   return CharLength(text, at) == 1 && (text[at] == '\\' || text[at] == '/');
 }
 
-// Slashes become backslashes and every run of them one, ending with exactly one.
+// Slashes become backslashes and every run of them one, ending with exactly one. A share
+// ("\\server\share") keeps its two leading backslashes: with one it would name a folder on
+// the current drive.
 SettingsString NormalisedFolder(const SettingsString& folder) {
   SettingsString result;
   bool endsWithSeparator = false;
-  for (size_t at = 0, length = 0; at < folder.size(); at += length) {
+  size_t start = 0;
+  if (folder.size() >= 2 && IsSeparator(folder, 0) && IsSeparator(folder, 1)) {
+    result = "\\\\";
+    endsWithSeparator = true;  // the rest of the run is dropped
+    start = 2;
+  }
+  for (size_t at = start, length = 0; at < folder.size(); at += length) {
     length = CharLength(folder, at);
     if (IsSeparator(folder, at)) {
       if (!endsWithSeparator) result += '\\';
@@ -52,6 +60,8 @@ SettingsString GetModuleFolder() {
 SettingsString MakeAbsolutePath(SettingsString baseFolder, const char* fileName) {
   // A drive letter: the name as it stands.
   if (fileName[0] != '\0' && fileName[1] == ':') return fileName;
+  // No folder to take the name relative to: no path, rather than one on some drive's root.
+  if (baseFolder.empty()) return SettingsString();
   // The name's folder, name and extension joined behind the base's drive and folder are
   // the base followed by the name. Joined as strings, no part is ever cut (the platform's
   // split empties parts of more than 255 characters, so a long full path would lose its

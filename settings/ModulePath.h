@@ -10,6 +10,8 @@ SettingsString GetModulePath();
 SettingsString GetModuleFolder();
 
 // fileName unchanged when it carries a drive letter; otherwise fileName taken relative to
-// baseFolder, whose slashes become backslashes and whose runs of backslashes become one.
-// "E:/Games//Tool/" and "sounds\a.wav" give "E:\Games\Tool\sounds\a.wav".
+// baseFolder, whose slashes become backslashes and whose runs of backslashes become one
+// (a share's two leading ones stay two). "E:/Games//Tool/" and "sounds\a.wav" give
+// "E:\Games\Tool\sounds\a.wav". Empty when a relative name meets an empty baseFolder (the
+// executable's folder unknown): the caller then has no file to look for.
 SettingsString MakeAbsolutePath(SettingsString baseFolder, const char* fileName);

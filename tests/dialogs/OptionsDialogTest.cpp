@@ -10,10 +10,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/CBaseTemplateDlg.h"
 #include "app/CProgramOptions.h"
+#include "app/ShellCalls.h"
 #include "resources/resource.h"
 #include "settings/CConfig.h"
 #include "settings/SettingsFile.h"
@@ -86,6 +88,7 @@ public:
     RemoveSettingsFile();
     SetGlobals(SettingsValues());
     g_settingsChanged = false;
+    g_settingsFileUnread = false;
     // The main window loads them at start-up.
     g_browseIcon = LoadIcon16(IDI_OPEN_FOLDER);
     g_testSoundIcon = LoadIcon16(IDI_PLAY);
@@ -99,6 +102,7 @@ public:
     RemoveSettingsFile();
     SetGlobals(SettingsValues());
     g_settingsChanged = false;
+    g_settingsFileUnread = false;
   }
   void RemoveSettingsFile() {
     SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -351,4 +355,181 @@ TEST_F(OptionsDialog, BrowsedSoundFileShowsAndIsWrittenWithItsFullPath) {
   ASSERT_FALSE(file.empty());
   EXPECT_EQ("SoundFile:=" + chosen, file.back());
   DeleteFileA(chosen.c_str());
+}
+
+namespace {
+
+// Another program holding the file open exclusively (share mode 0), as virus scanners and
+// sync tools do, until releaseAfterMs have passed or the hold ends.
+class ExclusiveHold {
+public:
+  explicit ExclusiveHold(const std::string& path, int releaseAfterMs = -1) {
+    m_file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (releaseAfterMs >= 0)
+      m_release = std::thread([this, releaseAfterMs] {
+        Sleep(static_cast<DWORD>(releaseAfterMs));
+        Release();
+      });
+  }
+  ~ExclusiveHold() {
+    if (m_release.joinable()) m_release.join();
+    Release();
+  }
+  bool Held() const { return m_file != INVALID_HANDLE_VALUE; }
+  void Release() {
+    HANDLE file = InterlockedExchangePointer(&m_file, INVALID_HANDLE_VALUE);
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  }
+
+private:
+  HANDLE volatile m_file;
+  std::thread m_release;
+};
+
+// Message boxes seen instead of shown: each one's text and buttons, answered in turn.
+class MessageBoxAnswers {
+public:
+  struct Box {
+    std::string text;
+    UINT buttons;
+  };
+  MessageBoxAnswers() : m_previous(g_messageBox) {
+    s_current = this;
+    g_messageBox = &Record;
+  }
+  ~MessageBoxAnswers() {
+    g_messageBox = m_previous;
+    s_current = nullptr;
+  }
+  MessageBoxAnswers(const MessageBoxAnswers&) = delete;
+  MessageBoxAnswers& operator=(const MessageBoxAnswers&) = delete;
+
+  int answer = IDOK;
+  std::vector<Box> boxes;
+
+private:
+  static int WINAPI Record(HWND, LPCSTR text, LPCSTR caption, UINT type) {
+    EXPECT_STREQ("Zimbrel Tandrel", caption);
+    s_current->boxes.push_back({text, type & MB_TYPEMASK});
+    return s_current->answer;
+  }
+  static MessageBoxAnswers* s_current;
+  MessageBoxFn m_previous;
+};
+MessageBoxAnswers* MessageBoxAnswers::s_current = nullptr;
+
+bool Says(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The player's file of the report: speed 4 and not on top, unlike the defaults.
+const char kPlayerFile[] = "[SPEED]\nPlaySpeed:=4\n[GENERAL]\nAlwaysOnTop:=0\n";
+const char kDefaultGlobals[] =
+    "speed 7, hint 1, tray 0, top 1, again 1, time 6, sound 0 'Kelzor.wav', join 1, robot 1";
+const char kPlayerGlobals[] =
+    "speed 4, hint 1, tray 0, top 0, again 1, time 6, sound 0 'Kelzor.wav', join 1, robot 1";
+
+}  // namespace
+
+// Start-up with the settings file held by another program: held for a moment, it is waited
+// for and read; held throughout, the player is told that the defaults are in use.
+TEST_F(OptionsDialog, StartUpWaitsForAHeldFileOrSaysTheDefaultsAreInUse) {
+  const struct {
+    const char* name;
+    int releaseAfterMs;  // -1: held until the main window is up
+    const char* globals;
+    bool told;
+  } cases[] = {
+      {"released after 300 ms", 300, kPlayerGlobals, false},
+      {"held throughout", -1, kDefaultGlobals, true},
+  };
+  std::ofstream(path_) << kPlayerFile;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetGlobals(SettingsValues());
+    MessageBoxAnswers answers;
+    ExclusiveHold hold(path_, c.releaseAfterMs);
+    ASSERT_TRUE(hold.Held());
+    CBaseTemplateDlg main;
+    ASSERT_TRUE(main.Create(nullptr));
+    hold.Release();
+    main.DestroyWindow();
+    EXPECT_EQ(c.globals, GlobalsText());
+    EXPECT_EQ(c.told, g_settingsFileUnread);
+    ASSERT_EQ(c.told ? 1u : 0u, answers.boxes.size());
+    if (c.told) {
+      EXPECT_TRUE(Says(answers.boxes[0].text, path_)) << answers.boxes[0].text;
+      EXPECT_TRUE(Says(answers.boxes[0].text, "default settings are in use"))
+          << answers.boxes[0].text;
+      EXPECT_EQ(static_cast<UINT>(MB_OK), answers.boxes[0].buttons);
+    }
+  }
+}
+
+// After a load that could not read the file, OK asks before writing over it: No keeps the
+// file and lets the dialog's values hold for this run (and the next OK asks again), Yes
+// writes. A missing file is written without a question.
+TEST_F(OptionsDialog, FileThatCouldNotBeReadIsWrittenOverOnlyWhenThePlayerAgrees) {
+  MessageBoxAnswers answers;
+  std::ofstream(path_) << kPlayerFile;
+  const Lines playerFile = FileLines(path_);
+  {
+    ExclusiveHold hold(path_);
+    ASSERT_TRUE(hold.Held());
+    ASSERT_EQ(SettingsFileState::kUnreadable, LoadSettings());
+  }
+
+  answers.answer = IDNO;
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    Open();
+    Key(IDC_SPEED, VK_LEFT);  // 6
+    Click(IDOK);
+    ASSERT_EQ(static_cast<size_t>(round), answers.boxes.size());
+    EXPECT_TRUE(Says(answers.boxes.back().text, path_)) << answers.boxes.back().text;
+    EXPECT_EQ(static_cast<UINT>(MB_YESNO), answers.boxes.back().buttons);
+    EXPECT_FALSE(dialog_.IsWindowVisible());
+    EXPECT_FALSE(dialog_.SettingsSaved());
+    EXPECT_TRUE(g_settingsChanged);
+    EXPECT_EQ(playerFile, FileLines(path_));
+    EXPECT_EQ(
+        "speed 6, hint 1, tray 0, top 1, again 1, time 6, sound 0 'Kelzor.wav', join 1, robot 1",
+        GlobalsText());
+    SetGlobals(SettingsValues());
+    dialog_.DestroyWindow();
+  }
+
+  answers.answer = IDYES;
+  Open();
+  Click(IDOK);
+  EXPECT_EQ(3u, answers.boxes.size());
+  EXPECT_TRUE(dialog_.SettingsSaved());
+  // The player's keys keep their places and take the dialog's values.
+  const Lines written = {"[SPEED]",
+                         "PlaySpeed:=7",
+                         "[GENERAL]",
+                         "AlwaysOnTop:=1",
+                         "AlwaysHint:=1",
+                         "MinimizeToTray:=0",
+                         "[AUTO-PLAY]",
+                         "AlwaysPlayAgain:=1",
+                         "PlayTime:=6",
+                         "JoiningPlayer=1",
+                         "MissingPlayer=1",
+                         "[SOUND]",
+                         "PlaySoundOnStart2:=0",
+                         "SoundFile:=Kelzor.wav"};
+  EXPECT_EQ(written, FileLines(path_));
+  EXPECT_FALSE(g_settingsFileUnread);
+  dialog_.DestroyWindow();
+
+  // A missing file: read as before, and written without a question.
+  RemoveSettingsFile();
+  EXPECT_EQ(SettingsFileState::kMissing, LoadSettings());
+  Open();
+  Click(IDOK);
+  EXPECT_EQ(3u, answers.boxes.size());
+  EXPECT_TRUE(dialog_.SettingsSaved());
+  EXPECT_EQ(kDefaultFile, FileLines(path_));
 }

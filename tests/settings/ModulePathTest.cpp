@@ -21,10 +21,15 @@ TEST(MakeAbsolutePath, RelativeNamesJoinTheNormalisedBase) {
       // Rooted but without a drive: still relative to the base.
       {"E:\\Games\\Tool", "\\a.wav", "E:\\Games\\Tool\\\\a.wav"},
       {"E:", "a.wav", "E:\\a.wav"},
-      // A share loses one leading backslash.
-      {"\\\\server\\share", "a.wav", "\\server\\share\\a.wav"},
-      // An unknown executable folder.
-      {"", "a.wav", "\\a.wav"},
+      // A share keeps its two leading backslashes; the runs after them become one.
+      {"\\\\server\\share", "a.wav", "\\\\server\\share\\a.wav"},
+      {"//server//share/", "sounds\\a.wav", "\\\\server\\share\\sounds\\a.wav"},
+      {"\\\\\\server\\share", "a.wav", "\\\\server\\share\\a.wav"},
+      // An unknown executable folder: no path, so nothing is looked for on some drive's root;
+      // a name with a drive letter needs no folder.
+      {"", "a.wav", ""},
+      {"", "\\a.wav", ""},
+      {"", "F:\\Music\\a.wav", "F:\\Music\\a.wav"},
       // Parts longer than 255 characters: nothing is cut or lost.
       {longBase, longName, longBase + "\\" + longName},
       {"E:\\Games\\Tool", "F:\\" + longName, "F:\\" + longName},

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "settings/CConfig.h"
@@ -138,8 +139,11 @@ TEST(LoadSettings, KeysDefaultsAndRules) {
     if (c.ini) WriteFile(path, c.ini);
     const std::string before = c.ini ? ReadFile(path) : "";
     MarkGlobals();
-    LoadSettings();
+    g_settingsFileUnread = true;
+    const SettingsFileState state = LoadSettings();
     EXPECT_EQ(c.want, GlobalsText()) << c.name;
+    EXPECT_EQ(c.ini ? SettingsFileState::kRead : SettingsFileState::kMissing, state) << c.name;
+    EXPECT_FALSE(g_settingsFileUnread) << c.name;
     // Reading neither creates nor corrects the file.
     EXPECT_EQ(c.ini != nullptr, FileExists(path)) << c.name;
     if (c.ini) {
@@ -229,8 +233,108 @@ TEST(CConfig, PathTooLongForTheBuffer) {
     EXPECT_FALSE(config.WriteString("SOUND", "SoundFile:", "x")) << c.folderLength;
     EXPECT_EQ("Kelzor.wav", config.GetString("SOUND", "SoundFile:", "Kelzor.wav"));
     MarkGlobals();
-    LoadSettings(config);
+    EXPECT_EQ(SettingsFileState::kMissing, LoadSettings(config)) << c.folderLength;
     EXPECT_EQ(kDefaults, GlobalsText()) << c.folderLength;
   }
+  ResetGlobals();
+}
+
+namespace {
+
+// Another program holding the file open exclusively (share mode 0), as virus scanners and
+// sync tools do, until releaseAfterMs have passed or the hold ends.
+class ExclusiveHold {
+public:
+  ExclusiveHold(const std::string& path, int releaseAfterMs = -1) {
+    m_file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (releaseAfterMs >= 0)
+      m_release = std::thread([this, releaseAfterMs] {
+        Sleep(static_cast<DWORD>(releaseAfterMs));
+        Release();
+      });
+  }
+  ~ExclusiveHold() {
+    if (m_release.joinable()) m_release.join();
+    Release();
+  }
+  bool Held() const { return m_file != INVALID_HANDLE_VALUE; }
+  void Release() {
+    HANDLE file = InterlockedExchangePointer(&m_file, INVALID_HANDLE_VALUE);
+    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  }
+
+private:
+  HANDLE volatile m_file;
+  std::thread m_release;
+};
+
+// A settings file of its own in a folder beside the test program, so that tests run side by
+// side never share one.
+class OwnSettingsFile {
+public:
+  explicit OwnSettingsFile(const char* name) {
+    char module[MAX_PATH];
+    GetModuleFileNameA(nullptr, module, MAX_PATH);
+    m_folder = module;
+    m_folder = m_folder.substr(0, m_folder.rfind('\\')) + "\\" + name;
+    CreateDirectoryA(m_folder.c_str(), nullptr);
+  }
+  ~OwnSettingsFile() {
+    DeleteFileA(Config().Path());
+    RemoveDirectoryA(m_folder.c_str());
+  }
+  CConfig Config() const { return CConfig((m_folder + "\\tool.exe").c_str()); }
+  std::string Path() const { return Config().Path(); }
+
+private:
+  std::string m_folder;
+};
+
+const char kPlayerFile[] =
+    "[SPEED]\nPlaySpeed:=4\n[GENERAL]\nAlwaysOnTop:=0\n[SOUND]\nSoundFile:=bell.wav\n";
+const char kPlayerValues[] =
+    "speed 4, hint 1, tray 0, top 0, again 1, time 6, sound 0 'bell.wav', join 1, robot 1";
+
+}  // namespace
+
+// A file another program holds for a moment is waited for and read, not taken for missing.
+TEST(LoadSettings, FileHeldForAMomentIsReadOnceReleased) {
+  const OwnSettingsFile file("held-moment");
+  const std::string path = file.Path();
+  WriteFile(path, kPlayerFile);
+  for (int releaseAfterMs : {100, 600}) {
+    ExclusiveHold hold(path, releaseAfterMs);
+    ASSERT_TRUE(hold.Held());
+    MarkGlobals();
+    EXPECT_EQ(SettingsFileState::kRead, LoadSettings(file.Config())) << releaseAfterMs;
+    EXPECT_EQ(kPlayerValues, GlobalsText()) << releaseAfterMs;
+    EXPECT_FALSE(g_settingsFileUnread) << releaseAfterMs;
+  }
+  ResetGlobals();
+}
+
+// A file held for longer than the wait is not read as missing: the globals keep what they
+// hold (the defaults at start-up), and the file is left as it is.
+TEST(LoadSettings, FileHeldThroughoutIsNotTakenForMissing) {
+  const OwnSettingsFile file("held-throughout");
+  const std::string path = file.Path();
+  WriteFile(path, kPlayerFile);
+  const std::string before = ReadFile(path);
+  {
+    ExclusiveHold hold(path);
+    ASSERT_TRUE(hold.Held());
+    MarkGlobals();
+    const std::string marked = GlobalsText();
+    EXPECT_EQ(SettingsFileState::kUnreadable, LoadSettings(file.Config()));
+    EXPECT_EQ(marked, GlobalsText());
+    EXPECT_TRUE(g_settingsFileUnread);
+  }
+  EXPECT_EQ(before, ReadFile(path));
+
+  // Released, it reads as usual.
+  EXPECT_EQ(SettingsFileState::kRead, LoadSettings(file.Config()));
+  EXPECT_EQ(kPlayerValues, GlobalsText());
+  EXPECT_FALSE(g_settingsFileUnread);
   ResetGlobals();
 }
