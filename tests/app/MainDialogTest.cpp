@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,10 +13,10 @@
 #include "app/CBaseTemplateDlg.h"
 #include "app/MainDlgState.h"
 #include "app/StatusBarTicker.h"
-#include "app/WebAddresses.h"
 #include "resources/resource.h"
 #include "screen/ScreenState.h"
 #include "tests/app/WindowPixels.h"
+#include "tools/glimmox-drive/ImportHook.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ class TestMainDialog : public CBaseTemplateDlg {
 public:
   using CSkinDialog::m_collapseOffset;
   using CSkinDialog::m_expanded;
+  using CSkinDialog::m_playHintButton;
+  using CSkinDialog::m_textFont;
 };
 
 RECT ChildRect(HWND dialog, int id) {
@@ -145,7 +148,11 @@ TEST_F(MainDialogTest, LayoutAfterInitialisation) {
   // Always on top by default.
   EXPECT_NE(::GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
 
-  EXPECT_EQ(g_trayIconData.cbSize, sizeof(NOTIFYICONDATAA));
+  // The whole ANSI record, up to and including hBalloonIcon: 508 bytes for 32-bit Windows,
+  // 528 with 64-bit handles and their alignment.
+  EXPECT_EQ(g_trayIconData.cbSize, sizeof(void*) == 8 ? 528u : 508u);
+  EXPECT_EQ(offsetof(NOTIFYICONDATAA, hBalloonIcon) + sizeof(HICON),
+            sizeof(void*) == 8 ? 528u : 508u);
   EXPECT_EQ(g_trayIconData.hWnd, window);
   EXPECT_EQ(g_trayIconData.uID, 1u);
   EXPECT_EQ(g_trayIconData.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
@@ -221,6 +228,82 @@ TEST_F(MainDialogTest, PaintsTheSkinTheFacesAndTheTexts) {
   }
 }
 
+// The texts are Arial of 10 points taken at 96 dots per inch (13 pixels high), regular, in
+// black: the counters as painted are the same pixels as that font draws over the skin.
+TEST_F(MainDialogTest, TextsInArialOfThirteenPixels) {
+  Settle();
+  ASSERT_NE(dialog.m_textFont, nullptr) << "no font after the first paint";
+  LOGFONTA font = {};
+  ASSERT_NE(::GetObjectA(dialog.m_textFont->GetSafeHandle(), sizeof(font), &font), 0);
+  EXPECT_EQ(font.lfHeight, -13);
+  EXPECT_EQ(font.lfWidth, 0);
+  EXPECT_EQ(font.lfWeight, 400);
+  EXPECT_EQ(font.lfItalic, 0);
+  EXPECT_EQ(font.lfUnderline, 0);
+  EXPECT_EQ(font.lfStrikeOut, 0);
+  EXPECT_EQ(font.lfCharSet, DEFAULT_CHARSET);
+  EXPECT_EQ(font.lfQuality, PROOF_QUALITY);
+  EXPECT_STREQ(font.lfFaceName, "Arial");
+
+  struct Counter {
+    const char* text;
+    RECT rect;  // the slot, cut to the client area
+  };
+  const Counter counters[] = {
+      {"Games: 0", {9, 190, 111, 203}},
+      {"HiScore: 0", {124, 190, 227, 203}},
+      {"Tokens: 0", {9, 210, 222, 225}},
+  };
+  HBITMAP expected = ::LoadBitmapA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_SKIN));
+  ASSERT_NE(expected, nullptr);
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  HGDIOBJ previousBitmap = ::SelectObject(dc, expected);
+  HFONT arial = ::CreateFontA(-13, 0, 0, 0, 400, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                              PROOF_QUALITY, 0, "Arial");
+  HGDIOBJ previousFont = ::SelectObject(dc, arial);
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, RGB(0, 0, 0));
+  for (const Counter& c : counters) {
+    RECT rect = c.rect;
+    ::DrawTextA(dc, c.text, -1, &rect, DT_SINGLELINE);
+  }
+  ::SelectObject(dc, previousFont);
+  ::DeleteObject(arial);
+  ::SelectObject(dc, previousBitmap);
+  ::DeleteDC(dc);
+  const Picture drawn = ReadPicture(expected);
+  ::DeleteObject(expected);
+
+  const Picture client = CaptureClient(window);
+  for (const Counter& c : counters) {
+    const int w = c.rect.right - c.rect.left, h = c.rect.bottom - c.rect.top;
+    EXPECT_EQ(Difference(Crop(client, c.rect.left, c.rect.top, w, h),
+                         Crop(drawn, c.rect.left, c.rect.top, w, h)),
+              "")
+        << c.text;
+  }
+
+  // Other faces and sizes, as the font setter makes them.
+  const struct {
+    const char* face;
+    int points;
+    BOOL bold;
+    BYTE italic;
+    LONG height, weight;
+  } fonts[] = {
+      {"Tahoma", 12, TRUE, TRUE, -16, 700},
+      {"Arial", 9, FALSE, FALSE, -12, 400},
+  };
+  for (const auto& f : fonts) {
+    dialog.SetTextFont(f.face, f.points, f.bold, f.italic);
+    ASSERT_NE(::GetObjectA(dialog.m_textFont->GetSafeHandle(), sizeof(font), &font), 0);
+    EXPECT_EQ(font.lfHeight, f.height) << f.face << " " << f.points;
+    EXPECT_EQ(font.lfWeight, f.weight) << f.face << " " << f.points;
+    EXPECT_EQ(font.lfItalic, f.italic) << f.face << " " << f.points;
+    EXPECT_STREQ(font.lfFaceName, f.face);
+  }
+}
+
 TEST_F(MainDialogTest, ButtonLooks) {
   struct Look {
     const char* what;
@@ -278,6 +361,29 @@ TEST_F(MainDialogTest, ButtonLooks) {
   }
 }
 
+// Hover is looked at before disabled: a button disabled under the pointer while it shows
+// its hover look paints the hover face. (No messages run in between: the leave notice that
+// follows, a disabled button taking no mouse input, then brings the disabled face.)
+TEST_F(MainDialogTest, AHoveredButtonDisabledPaintsTheHoverFace) {
+  HWND playHint = ::GetDlgItem(window, IDC_PLAYHINT);
+  RECT r;
+  ::GetWindowRect(playHint, &r);
+  ::SetCursorPos(r.left + 10, r.top + 10);
+  Settle(150);
+  ASSERT_TRUE(dialog.m_playHintButton.IsHovering());
+  ExpectFaces({IDB_SHOWHINT_NORMAL, IDB_PLAYHINT_HOVER, IDB_AUTOPLAY_NORMAL, IDB_COLLAPSE_NORMAL},
+              "pointer over Play Hint");
+
+  ::EnableWindow(playHint, FALSE);
+  ::UpdateWindow(playHint);
+  ASSERT_TRUE(dialog.m_playHintButton.IsHovering()) << "the hover look ended with the disable";
+  const Picture client = CaptureClient(window);
+  EXPECT_EQ(Difference(Crop(client, 19, 268, kFaceWidth, kFaceHeight),
+                       ResourcePicture(IDB_PLAYHINT_HOVER)),
+            "");
+  ::EnableWindow(playHint, TRUE);
+}
+
 TEST_F(MainDialogTest, CollapsedPaintShowsTheSkinFromRow232) {
   dialog.SetText(0, nullptr, TRUE);
   ::ShowWindow(::GetDlgItem(window, IDC_DISPLAY), SW_HIDE);
@@ -300,6 +406,47 @@ TEST_F(MainDialogTest, CollapsedPaintShowsTheSkinFromRow232) {
 
 namespace {
 std::vector<UINT>* g_seenMessages = nullptr;
+
+// The icon the minimised window draws, and icon sizes other than the system's.
+struct DrawnIcon {
+  int x, y;
+  HICON icon;
+};
+std::vector<DrawnIcon> g_drawnIcons;
+SIZE g_icon = {0, 0};    // 0 x 0: the system's icon size
+SIZE g_client = {0, 0};  // 0 x 0: the main window's own client area
+decltype(&GetSystemMetrics) g_realGetSystemMetrics = nullptr;
+decltype(&GetClientRect) g_realGetClientRect = nullptr;
+decltype(&DrawIcon) g_realDrawIcon = nullptr;
+
+int WINAPI IconSizeMetrics(int index) {
+  if (g_icon.cx != 0 && index == SM_CXICON) return g_icon.cx;
+  if (g_icon.cx != 0 && index == SM_CYICON) return g_icon.cy;
+  return g_realGetSystemMetrics(index);
+}
+
+BOOL WINAPI SizedClientRect(HWND window, RECT* rect) {
+  if (g_client.cx == 0 || window != g_mainWindow) return g_realGetClientRect(window, rect);
+  *rect = RECT{0, 0, g_client.cx, g_client.cy};
+  return TRUE;
+}
+
+BOOL WINAPI RecordDrawIcon(HDC dc, int x, int y, HICON icon) {
+  g_drawnIcons.push_back({x, y, icon});
+  return g_realDrawIcon(dc, x, y, icon);
+}
+
+bool RecordIcons() {
+  static bool installed = false;
+  if (!installed)
+    installed = RedirectImport("GetSystemMetrics", reinterpret_cast<void*>(&IconSizeMetrics),
+                               reinterpret_cast<void**>(&g_realGetSystemMetrics)) &&
+                RedirectImport("GetClientRect", reinterpret_cast<void*>(&SizedClientRect),
+                               reinterpret_cast<void**>(&g_realGetClientRect)) &&
+                RedirectImport("DrawIcon", reinterpret_cast<void*>(&RecordDrawIcon),
+                               reinterpret_cast<void**>(&g_realDrawIcon));
+  return installed;
+}
 
 // A plain function: the 32-bit build cannot turn a lambda into a CALLBACK pointer.
 LRESULT CALLBACK RecordMainWindowMessage(int code, WPARAM wParam, LPARAM lParam) {
@@ -333,6 +480,48 @@ TEST_F(MainDialogTest, MinimisedPaintsOnlyTheIcon) {
   EXPECT_EQ(dialog.SendMessage(WM_QUERYDRAGICON),
             reinterpret_cast<LRESULT>(
                 ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME))));
+
+  // The icon is centred in the client area, half a pixel rounded toward the far side:
+  // x = (client width - icon width + 1) / 2, y likewise, in integer division. A minimised
+  // window's client area is empty here; other sizes are put in for the paint's own calls.
+  ASSERT_TRUE(RecordIcons());
+  const struct {
+    SIZE icon, client;  // 0 x 0: the system's
+  } cases[] = {
+      {{0, 0}, {0, 0}},     {{32, 32}, {0, 0}},    {{32, 30}, {0, 0}}, {{30, 33}, {0, 0}},
+      {{32, 30}, {36, 40}}, {{33, 31}, {101, 60}}, {{47, 20}, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    RECT client;
+    ::GetClientRect(window, &client);
+    if (c.client.cx != 0) client = RECT{0, 0, c.client.cx, c.client.cy};
+    const int width = c.icon.cx != 0 ? c.icon.cx : ::GetSystemMetrics(SM_CXICON);
+    const int height = c.icon.cx != 0 ? c.icon.cy : ::GetSystemMetrics(SM_CYICON);
+    g_icon = c.icon;
+    g_client = c.client;
+    g_drawnIcons.clear();
+    dialog.SendMessage(WM_PAINT);
+    g_icon = g_client = SIZE{0, 0};
+    SCOPED_TRACE("icon " + std::to_string(width) + " x " + std::to_string(height) + ", client " +
+                 std::to_string(client.right) + " x " + std::to_string(client.bottom));
+    ASSERT_EQ(g_drawnIcons.size(), 1u);
+    EXPECT_EQ(g_drawnIcons[0].x, (client.right - width + 1) / 2);
+    EXPECT_EQ(g_drawnIcons[0].y, (client.bottom - height + 1) / 2);
+    EXPECT_EQ(g_drawnIcons[0].icon,
+              ::LoadIconA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_MAINFRAME)));
+  }
+}
+
+// The address with its host name as "<host>": the scheme and the path are the program's to
+// keep, the host is the maker's server.
+std::string WithHostAsPlaceholder(const std::string& address) {
+  const size_t scheme = address.find("://");
+  if (scheme == std::string::npos) return address;
+  const size_t host = scheme + 3;
+  const size_t path = address.find('/', host);
+  if (path == host) return address;
+  return address.substr(0, host) + "<host>" +
+         (path == std::string::npos ? "" : address.substr(path));
 }
 
 // The ticker is laid over the status control at start-up, unless Ctrl is held then.
@@ -350,7 +539,7 @@ TEST(MainDialogTickerTest, StartsUnlessCtrlIsHeld) {
       EXPECT_EQ(g_tickerKeys, (std::vector<std::string>{"ALL", "GLIMMOX", "BOARD", "VORLO"}));
       if (!ctrlHeld) {
         EXPECT_EQ(g_ticker.controlId, IDC_STATUS);
-        EXPECT_EQ(g_ticker.url, kTickerUrl);
+        EXPECT_EQ(WithHostAsPlaceholder(g_ticker.url), "https://<host>/tickertext/ticker.txt");
         EXPECT_EQ(g_ticker.keys, g_tickerKeys);
         EXPECT_EQ(g_ticker.textColor, RGB(255, 255, 255));
         EXPECT_EQ(g_ticker.backColor, RGB(255, 0, 0));

@@ -23,6 +23,18 @@ std::string ClassName(HWND window) {
   return name;
 }
 
+std::string WithHostAsPlaceholder(const std::string& address, std::string* host) {
+  if (host != nullptr) host->clear();
+  const size_t scheme = address.find("://");
+  if (scheme == std::string::npos) return address;
+  const size_t start = scheme + 3;
+  const size_t path = address.find('/', start);
+  if (path == start || start == address.size()) return address;
+  if (host != nullptr) *host = address.substr(start, path - start);
+  return address.substr(0, start) + "<host>" +
+         (path == std::string::npos ? "" : address.substr(path));
+}
+
 void PumpMessages(int milliseconds) {
   DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
   do {

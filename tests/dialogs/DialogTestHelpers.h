@@ -10,6 +10,10 @@
 
 std::string WindowText(HWND window);
 std::string ClassName(HWND window);
+// A web address split at its host: "https://<host>/path" and the host name itself. The
+// scheme and the path are the program's; the host is the maker's (or the portal's) server.
+// An address without "://" or with an empty host comes back unchanged, with no host.
+std::string WithHostAsPlaceholder(const std::string& address, std::string* host = nullptr);
 // Runs the queued messages of this thread for about that long.
 void PumpMessages(int milliseconds = 30);
 

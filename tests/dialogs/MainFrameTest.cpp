@@ -11,7 +11,6 @@
 #include "app/CBaseTemplateDlg.h"
 #include "app/MainDlgState.h"
 #include "app/ShellCalls.h"
-#include "app/WebAddresses.h"
 #include "framework/CWinApp.h"
 #include "resources/resource.h"
 #include "settings/CConfig.h"
@@ -38,13 +37,23 @@ BOOL WINAPI RecordNotifyIcon(DWORD message, PNOTIFYICONDATAA data) {
   return g_shellAnswer;
 }
 
+// The host of each address opened, in order; the calls name it "<host>".
+Calls g_hosts;
+
+std::string Address(LPCSTR file) {
+  std::string host;
+  const std::string address = WithHostAsPlaceholder(file != nullptr ? file : "(null)", &host);
+  g_hosts.push_back(host);
+  return address;
+}
+
 HINSTANCE WINAPI RecordOpen(HWND, LPCSTR verb, LPCSTR file, LPCSTR, LPCSTR, INT) {
-  g_calls.push_back(std::string(verb) + " " + file);
+  g_calls.push_back(std::string(verb) + " " + Address(file));
   return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(33));
 }
 
 HINSTANCE WINAPI RecordSupportPage(HWND, LPCSTR, LPCSTR file, LPCSTR, LPCSTR, INT) {
-  g_calls.push_back(std::string("support ") + file);
+  g_calls.push_back(std::string("support ") + Address(file));
   return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(33));
 }
 
@@ -274,33 +283,38 @@ TEST_F(MainFrame, TaskbarCreatedAddsTheIconAgainWhileHidden) {
 
 // Every command of the main window's map, posted as WM_COMMAND, reaches its handler; the
 // dialogs it opens are closed with Cancel. (AutoPlay, Show Hint and Play Hint need a game
-// to show an effect: the timer tests run them against the reference game.)
+// to show an effect: the timer tests run them against the reference game.) The room links
+// are plain addresses on the game portal's server, the support pages secure ones on the
+// maker's; each group on one server.
 TEST_F(MainFrame, EveryCommandReachesItsHandler) {
+  enum Server { kNone, kPortal, kMaker };
   const struct {
     UINT id;
     Calls calls;
+    Server server;
   } cases[] = {
-      {32771, {"dialog Program options"}},
-      {32791, {"dialog Program options"}},
-      {32789, {"tray delete"}},
-      {32774, {"dialog About Zimbrel Tandrel"}},
-      {32778, {std::string("open ") + kRoomSocialUrl}},
-      {32779, {std::string("open ") + kRoomBeginnerUrl}},
-      {32782, {std::string("open ") + kRoomIntermediateUrl}},
-      {32783, {std::string("open ") + kRoomAdvancedUrl}},
-      {32784, {std::string("open ") + kRoomExpertUrl}},
-      {32785, {std::string("open ") + kRoomMasterUrl}},
-      {32777, {"bug report, Game window: none"}},
-      {32781, {std::string("support ") + kHelpFileUrl}},
-      {32775, {std::string("support ") + kForumUrl}},
-      {32772, {std::string("support ") + kRequestAFeatureUrl}},
-      {32773, {std::string("support ") + kReferATandrelUrl}},
-      {1006, {"collapse button: Expand"}},
-      {1006, {"collapse button: Collapse"}},
-      {1011, {}},
-      {32786, {}},
-      {32787, {}},
+      {32771, {"dialog Program options"}, kNone},
+      {32791, {"dialog Program options"}, kNone},
+      {32789, {"tray delete"}, kNone},
+      {32774, {"dialog About Zimbrel Tandrel"}, kNone},
+      {32778, {"open http://<host>/games/glimmox?tab=social"}, kPortal},
+      {32779, {"open http://<host>/games/glimmox?tab=beginner"}, kPortal},
+      {32782, {"open http://<host>/games/glimmox?tab=intermediate"}, kPortal},
+      {32783, {"open http://<host>/games/glimmox?tab=advanced"}, kPortal},
+      {32784, {"open http://<host>/games/glimmox?tab=expert"}, kPortal},
+      {32785, {"open http://<host>/games/glimmox?tab=master"}, kPortal},
+      {32777, {"bug report, Game window: none"}, kNone},
+      {32781, {"support https://<host>/help/zimbrel-tandrel.php"}, kMaker},
+      {32775, {"support https://<host>/forum/"}, kMaker},
+      {32772, {"support https://<host>/request-a-feature.php"}, kMaker},
+      {32773, {"support https://<host>/refer-a-friend.php"}, kMaker},
+      {1006, {"collapse button: Expand"}, kNone},
+      {1006, {"collapse button: Collapse"}, kNone},
+      {1011, {}, kNone},
+      {32786, {}, kNone},
+      {32787, {}, kNone},
   };
+  std::string hostOf[3];
   WindowWatch watch([](HWND window) {
     if (ClassName(window) == "libBRDlg") {
       HWND text = FindWindowExA(window, nullptr, "Static", nullptr);
@@ -315,6 +329,7 @@ TEST_F(MainFrame, EveryCommandReachesItsHandler) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     g_calls.clear();
+    g_hosts.clear();
     HWND collapse = GetDlgItem(Window(), IDC_COLLAPSE);
     const std::string collapseText = WindowText(collapse);
     Command(c.id);
@@ -324,6 +339,9 @@ TEST_F(MainFrame, EveryCommandReachesItsHandler) {
     EXPECT_EQ(c.calls, g_calls);
     EXPECT_EQ("shown", State());
     EXPECT_TRUE(IsWindowEnabled(Window()));
+    if (c.server == kNone || g_hosts.size() != 1) continue;
+    if (hostOf[c.server].empty()) hostOf[c.server] = g_hosts[0];
+    EXPECT_EQ(hostOf[c.server], g_hosts[0]) << "another server";
   }
 }
 

@@ -196,6 +196,45 @@ TEST_F(EdgeLocate, SectorSixAsFarAsAStripReaches) {
   }
 }
 
+TEST_F(EdgeLocate, MiddleBandsTakeThirtyPixelsEachSide) {
+  // A cycle that starts at sector 1 finds a patch lying wholly on one side of the middle in
+  // the quarters first; started at the band itself, the band's own edges show. In the
+  // 600 x 600 window sector 5 is columns 270 to 330 and sector 6 rows 270 to 330, both ends
+  // included; the 12 x 12 patch must lie wholly inside.
+  struct Case {
+    const char* what;
+    int sector;
+    Point patch;  // top-left corner
+    bool found;
+  };
+  const Case cases[] = {
+      {"sector 6, from row 270", 6, {100, 270}, true},
+      {"sector 6, from row 269", 6, {100, 269}, false},
+      {"sector 6, to row 330", 6, {450, 319}, true},
+      {"sector 6, to row 331", 6, {450, 320}, false},
+      {"sector 5, from column 270", 5, {270, 100}, true},
+      {"sector 5, from column 269", 5, {269, 100}, false},
+      {"sector 5, to column 330", 5, {319, 450}, true},
+      {"sector 5, to column 331", 5, {320, 450}, false},
+  };
+  const Image* patch = GamePictures().Find(IDB_ANCHOR);
+  ASSERT_NE(nullptr, patch);
+  for (const Case& c : cases) {
+    ResetScreenReading();
+    Frame frame(kFrameWidth, kFrameHeight, kPageColour);
+    frame.Draw(*patch, c.patch.x, c.patch.y);
+    Show(frame);
+    GameScreen screen;
+    g_searchSector = c.sector - 1;  // the next read searches this sector
+    EXPECT_EQ(c.found, screen.LocateGameArea()) << c.what;
+    EXPECT_EQ(c.sector, g_searchSector) << c.what;
+    if (c.found) {
+      EXPECT_EQ(c.patch.x + 6, screen.AnchorX()) << c.what;
+      EXPECT_EQ(c.patch.y + 6, screen.AnchorY()) << c.what;
+    }
+  }
+}
+
 TEST_F(EdgeLocate, AnyChangeOfTheWindowSizeLosesTheAnchor) {
   struct Case {
     int dw, dh;
