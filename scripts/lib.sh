@@ -58,3 +58,32 @@ stop_wine_and_display() {
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
   [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && rm -rf "$WINEPREFIX"
 }
+
+# ctest_not_run LOG: the lines of ctest's "did not run" list ("  12 - Name (Skipped)").
+ctest_not_run() {
+  sed -n '/^The following tests did not run:/,/^$/p' "$1" | grep -E '^[[:space:]]+[0-9]+ - '
+}
+
+# ctest_failed_names LOG: the names of the tests ctest lists as failed, one a line.
+ctest_failed_names() {
+  sed -n '/^The following tests FAILED:/,/^$/p' "$1" | grep -E '^[[:space:]]+[0-9]+ - ' |
+    sed -E 's/^[[:space:]]+[0-9]+ - (.*) \([^)]*\)$/\1/'
+}
+
+# ctest_counts LOG: prints "PASSED FAILED SKIPPED" of one ctest run; fails without a summary
+# (prints "0 0 0" when the run found no tests). The summary line counts a skipped test
+# (GTEST_SKIP, SKIP_RETURN_CODE) as passed and leaves disabled ones out; both show in the
+# "did not run" list, so they are counted apart from there.
+ctest_counts() {
+  local log=$1 line total bad skip disabled
+  line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
+  if [ -z "$line" ]; then
+    grep -q 'No tests were found' "$log" && { echo "0 0 0"; return 0; }
+    return 1
+  fi
+  total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
+  bad=$(sed -E 's/.*tests passed, ([0-9]+) tests? failed.*/\1/' <<<"$line")
+  skip=$(ctest_not_run "$log" | grep -c '(Skipped)$' || true)
+  disabled=$(ctest_not_run "$log" | grep -c '(Disabled)$' || true)
+  echo "$((total - bad - skip)) $bad $((skip + disabled))"
+}

@@ -17,15 +17,21 @@ file(WRITE "${WORK}/short.txt" "${row}\n")
 
 # expect(code pattern args...): runs the bench with args; its exit code must be `code` and its
 # output must match `pattern`. A refusal (2) searches nothing.
+# Each call prints its exit code and time, so a failed or timed-out run shows how far it came.
 function(expect code pattern)
+  string(TIMESTAMP start "%s%f" UTC)
   execute_process(COMMAND ${RUN} "${BENCH}" ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out
                   ERROR_VARIABLE out TIMEOUT 60)
+  string(TIMESTAMP end "%s%f" UTC)
+  math(EXPR ms "(${end} - ${start}) / 1000")
+  list(JOIN ARGN " " args)
+  message(STATUS "glimmox-bench ${args}: exit ${rc} after ${ms} ms")
   if(NOT rc STREQUAL "${code}")
-    message(SEND_ERROR "glimmox-bench ${ARGN}: exit ${rc}, expected ${code}\n${out}")
+    message(SEND_ERROR "glimmox-bench ${args}: exit ${rc}, expected ${code}\n${out}")
   elseif(NOT out MATCHES "${pattern}")
-    message(SEND_ERROR "glimmox-bench ${ARGN}: output does not match '${pattern}'\n${out}")
+    message(SEND_ERROR "glimmox-bench ${args}: output does not match '${pattern}'\n${out}")
   elseif(code EQUAL 2 AND out MATCHES "move=")
-    message(SEND_ERROR "glimmox-bench ${ARGN}: searched before refusing\n${out}")
+    message(SEND_ERROR "glimmox-bench ${args}: searched before refusing\n${out}")
   endif()
 endfunction()
 
