@@ -19,8 +19,11 @@ StepStart BeginAutoPlayStep(GameScreen& screen, Engine& engine,
 }
 
 ActionList HintAfterSearch(GameScreen& screen) {
-  ActionList list = {kActionHint};
-  screen.ReadGameState();
-  if (!IsHintValid(GetHint())) list.clear();
-  return list;
+  const GameStateString state = screen.ReadGameState();
+  if (!IsHintValid(GetHint())) return ActionList();
+  // The search ran on a board read up to seconds ago; the opponent may have moved since
+  // (even onto the hint's cell). Only a screen that still shows that position gets the
+  // hint; otherwise the next step reads the new position and searches it.
+  if (!Engine::IsLastSearchedPosition(state)) return ActionList();
+  return ActionList{kActionHint};
 }

@@ -26,6 +26,7 @@ StepStart BeginAutoPlayStep(GameScreen& screen, Engine& engine,
                             ActionList* list);
 
 // After the search has ended: reads the screen again, so the click goes to a fresh capture,
-// area and regions, and gives the hint action when the search left a valid hint, else an
-// empty list.
+// area and regions, and gives the hint action when the search left a valid hint and the
+// screen still shows the position it searched; else an empty list (nothing is clicked, and
+// the next step plays what the screen shows now).
 ActionList HintAfterSearch(GameScreen& screen);

@@ -35,6 +35,12 @@ bool Engine::BoardChanged(const Board& a, const Board& b) {
   return false;
 }
 
+bool Engine::IsLastSearchedPosition(const GameStateString& state) {
+  const int32_t side = HasFlag(state, kFlagYellowSide) ? 2 : 1;
+  return state == g_lastSearchedState && side == g_lastOwnSide &&
+         !BoardChanged(g_screenBoard, g_lastSearchedBoard);
+}
+
 ActionList Engine::GetActions(GameStateString state) {
   // One look at the flag for the whole call, so the copies and the decisions agree even
   // when the search ends meanwhile (only this thread ever sets it).

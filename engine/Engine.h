@@ -41,6 +41,9 @@ public:
   ActionList GetActions(GameStateString state);
   static void ResetHint();
   static bool BoardChanged(const Board& a, const Board& b);
+  // True when this state and g_screenBoard, just read, still show the position the last
+  // search was started on: the same flags, side and board. Its hint answers only that one.
+  static bool IsLastSearchedPosition(const GameStateString& state);
 
   // Rules. Each works only on the board it is given and changes it in place.
   static int CountLegalMoves(const Board& board);

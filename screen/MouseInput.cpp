@@ -37,6 +37,22 @@ bool PointReachesWindow(HWND window, POINT screenPoint) {
   return under != nullptr && GetAncestor(under, GA_ROOT) == GetAncestor(window, GA_ROOT);
 }
 
+// A press carries no point: it lands wherever the pointer is. The move to the target may
+// not have taken effect yet, or something may have moved the pointer since (the user, or
+// under Wine a late echo of an earlier move), so the press waits a few milliseconds for
+// the pointer to be at the target and is not made when it is not.
+const DWORD kPointerWaitMs = 10;
+
+bool PointerReaches(POINT target) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    POINT now;
+    if (GetCursorPos(&now) && now.x == target.x && now.y == target.y) return true;
+    if (GetTickCount() - start >= kPointerWaitMs) return false;
+    Sleep(1);
+  }
+}
+
 }  // namespace
 
 unsigned ClicksSent() { return g_clicksSent; }
@@ -84,7 +100,7 @@ bool ClickInRectEx(HWND window, int left, int top, int right, int bottom, int bu
   MoveMouseAbs(target.x, target.y);
   Sleep(beforeMs);
   // A window may have come over the point while the pointer moved or waited.
-  bool pressed = PointReachesWindow(window, target);
+  bool pressed = PointReachesWindow(window, target) && PointerReaches(target);
   if (pressed) {
     g_lastClick.window = window;
     g_lastClick.point = windowPoint;
@@ -93,7 +109,7 @@ bool ClickInRectEx(HWND window, int left, int top, int right, int bottom, int bu
     PressAndRelease(button);
     if (doubleClick) {
       Sleep(10);
-      if (PointReachesWindow(window, target)) PressAndRelease(button);
+      if (PointReachesWindow(window, target) && PointerReaches(target)) PressAndRelease(button);
     }
   }
   if (restoreCursor) {

@@ -12,8 +12,9 @@ void WindowPointToScreen(HWND window, POINT* point);
 // Clicks a random point of the half-open rectangle [left, right) x [top, bottom),
 // given relative to the window's outer top-left corner. button: 0 logical primary,
 // 1 logical secondary, 2 middle. False when the window is gone, the rectangle is
-// empty or another window lies over the point (only the window aimed at, or a window
-// under its root, may take the press); nothing is pressed then.
+// empty, another window lies over the point (only the window aimed at, or a window
+// under its root, may take the press) or the pointer is not at the point when the
+// button would go down (waited for a few milliseconds); nothing is pressed then.
 bool ClickInRectEx(HWND window, int left, int top, int right, int bottom, int button,
                    bool restoreCursor, bool doubleClick, DWORD afterMs, DWORD beforeMs);
 bool ClickInRect(HWND window, int left, int top, int right, int bottom, int button,

@@ -103,6 +103,33 @@ TEST_F(ClickWindow, EmptyRectangleOrLostWindowSendsNothing) {
   EXPECT_TRUE(recorder.downs.empty());
 }
 
+TEST_F(ClickWindow, PressesNothingWhenThePointerIsNotAtTheAimedPoint) {
+  // The pointer held in the window's lower right part, away from the box: the move to the
+  // box cannot take it there, and a press would land where it is held.
+  const RECT held = {100 + 200, 80 + 120, 100 + 290, 80 + 190};
+  SetCursorPos(340, 250);
+  ASSERT_TRUE(ClipCursor(&held));
+  WaitWithMessages(30);
+  MoveMouseAbs(100 + 42, 80 + 32);
+  POINT p;
+  GetCursorPos(&p);
+  const bool heldThere = p.x >= held.left && p.x < held.right && p.y >= held.top &&
+                         p.y < held.bottom;
+  const unsigned sent = ClicksSent();
+  const bool clicked = ClickInRect(window.hwnd(), 40, 30, 46, 36, 0, true, 20, 0);
+  ClipCursor(nullptr);
+  WaitWithMessages(30);
+  ASSERT_TRUE(heldThere) << "the pointer was not held: " << p.x << "," << p.y;
+  EXPECT_FALSE(clicked);
+  EXPECT_EQ(ClicksSent(), sent);
+  EXPECT_TRUE(recorder.downs.empty()) << "a press arrived at " << recorder.downs[0].x << ","
+                                      << recorder.downs[0].y;
+  // Free again, the same click is made.
+  EXPECT_TRUE(ClickInRect(window.hwnd(), 40, 30, 46, 36, 0, true, 20, 0));
+  WaitWithMessages(30);
+  EXPECT_EQ(recorder.downs.size(), 1u);
+}
+
 TEST(PumpMessages, KeepsAQuitRequestForTheMainLoop) {
   PostQuitMessage(7);
   WaitWithMessages(20);

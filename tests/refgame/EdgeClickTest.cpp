@@ -95,6 +95,19 @@ protected:
     for (int i = 0; i < 7 && !g_areaFound; ++i) state = screen.ReadGameState();
     return screen.ReadGameState();
   }
+  // Every pointer move we make reaches the game twice: as our input, and (under Wine) as the
+  // X server's echo of it, which the game's process turns into a move of its own whenever
+  // it gets round to its events. On a busy machine that can be after our next move, and the
+  // pointer is put back where the echo says (in a trial, 16 of 200 moves made right after
+  // one another were undone so, most within 10 ms). The program never clicks sooner than
+  // one wait between actions after the last pointer return; so before each click, the game
+  // gets that wait and handles two messages, its events in between.
+  void LetTheGameTakeUpPointerEchoes() {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(game.MainWindow(), WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result);
+    Sleep(PlayDelayMs());
+    SendMessageTimeoutA(game.MainWindow(), WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result);
+  }
   bool BringToFront() {
     SetForegroundWindow(game.MainWindow());
     Sleep(200);
@@ -138,6 +151,7 @@ TEST_F(EdgeClick, HoldAndPointerReturnAsTheGameSeesThem) {
     ASSERT_EQ(hold, HoldOf(seed));
     srand(seed);
     const int px = rand() % 6 + hx - 3, py = rand() % 6 + hy - 3;
+    LetTheGameTakeUpPointerEchoes();
     const int before = game.LineCount();
     srand(seed);
     ActionList list = {11};
@@ -220,6 +234,7 @@ TEST_F(EdgeClick, ButtonsTakeClicksOnTheLastPixelsOfTheirBoxes) {
     EXPECT_EQ(expected.bottom, region.bottom);
     const int w = expected.right - expected.left, h = expected.bottom - expected.top;
     const int dx = s.farCorner ? w - 1 : 0, dy = s.farCorner ? h - 1 : 0;
+    LetTheGameTakeUpPointerEchoes();
     srand(SeedFor(w, h, dx, dy));
     const int before = game.LineCount();
     ActionList list = {s.action};
