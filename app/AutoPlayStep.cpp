@@ -15,7 +15,11 @@ StepStart BeginAutoPlayStep(GameScreen& screen, Engine& engine,
   if (StopsAtEndOfGame(state)) return StepStart::kStop;
   if (ready) *ready = false;
   *list = engine.GetActions(state);
-  return IsEngineBusy() ? StepStart::kSearchRunning : StepStart::kPlay;
+  if (IsEngineBusy()) return StepStart::kSearchRunning;
+  // The read may be tens of milliseconds old by now: nothing is pressed for what the screen
+  // no longer shows, and the next step plays what it shows then.
+  if (!list->empty() && !screen.StillShows(list->front())) list->clear();
+  return StepStart::kPlay;
 }
 
 ActionList HintAfterSearch(GameScreen& screen) {
@@ -25,5 +29,7 @@ ActionList HintAfterSearch(GameScreen& screen) {
   // (even onto the hint's cell). Only a screen that still shows that position gets the
   // hint; otherwise the next step reads the new position and searches it.
   if (!Engine::IsLastSearchedPosition(state)) return ActionList();
+  // And the cell may have been taken while that read ran.
+  if (!screen.StillShows(kActionHint)) return ActionList();
   return ActionList{kActionHint};
 }

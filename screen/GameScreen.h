@@ -51,6 +51,9 @@ public:
   void CacheRegionImages(GameStateString state);
   // Clicks each action of the list in the game window (GameScreenPlay.cpp).
   bool PlayActions(ActionList& actions);
+  // Takes a fresh capture and tells whether it still shows what the action was chosen for
+  // (GameScreenPlay.cpp).
+  bool StillShows(int action);
 
   int32_t ReadSmallCount();
   int32_t ReadYellowScore();

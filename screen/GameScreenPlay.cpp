@@ -1,9 +1,13 @@
 // Playing an action list as synthesized clicks in the game window.
 #include "screen/GameScreen.h"
 
-#include "screen/PlayControl.h"
+#include "imaging/Capture.h"
+#include "imaging/ImageSearch.h"
 #include "screen/InputHelpers.h"
 #include "screen/MouseInput.h"
+#include "screen/PlayControl.h"
+#include "screen/ScreenLayout.h"
+#include "screen/ScreenState.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -64,4 +68,41 @@ bool GameScreen::PlayActions(ActionList& actions) {
     if (counted < n) WaitWithMessages(PlayDelayMs());
   }
   return true;
+}
+
+// A list is worked out from a read that began with its capture, and a busy machine may take
+// tens of milliseconds from that capture to the press, while the game goes on by itself: its
+// game-over mark gives way to the results screen, the opponent takes a cell. So just before
+// a list is played the screen is looked at once more, and only what is still there is
+// clicked. The marks and pop-up buttons are searched again where the read found them; the
+// hint's cell must still be free. The results button and the other actions have nothing of
+// their own to look for again and pass.
+bool GameScreen::StillShows(int action) {
+  if (!IsValid()) return false;
+  switch (action) {
+    case kFlagGameOverMark:
+      CaptureWindow(m_gameWindow, &g_windowCapture);
+      return TestRegion1() == kFlagSet;
+    case kFlagNoButton:
+    case kFlagPlayAgainButton:
+    case kFlagYesButton:
+    case kFlagStartGameButton:
+      CaptureWindow(m_gameWindow, &g_windowCapture);
+      return FindButton(action) == kFlagSet;
+    case kActionHint: {
+      const Move hint = GetHint();
+      if (!IsHintValid(hint)) return false;
+      CaptureWindow(m_gameWindow, &g_windowCapture);
+      const RECT box = Around(hint.x, hint.y, kCellSample);
+      for (const ColourMatch& piece : {kGreenPiece, kYellowPiece}) {
+        if (CountColorInRegion(m_gameWindow, piece.colour, box.left, box.top, box.right,
+                               box.bottom, piece.tolerance) > kCellPixelsAbove) {
+          return false;
+        }
+      }
+      return true;
+    }
+    default:
+      return true;
+  }
 }

@@ -41,13 +41,20 @@ bool PointReachesWindow(HWND window, POINT screenPoint) {
 // not have taken effect yet, or something may have moved the pointer since (the user, or
 // under Wine a late echo of an earlier move), so the press waits a few milliseconds for
 // the pointer to be at the target and is not made when it is not.
+// One pixel either way is still the target: the system turns the absolute move's 0..65535
+// back into pixels with its own rounding, which near the screen's top or left edge can land
+// a pixel short of the point.
 const DWORD kPointerWaitMs = 10;
+const int kPointerSlack = 1;
 
 bool PointerReaches(POINT target) {
   const DWORD start = GetTickCount();
   for (;;) {
     POINT now;
-    if (GetCursorPos(&now) && now.x == target.x && now.y == target.y) return true;
+    if (GetCursorPos(&now) && std::abs(now.x - target.x) <= kPointerSlack &&
+        std::abs(now.y - target.y) <= kPointerSlack) {
+      return true;
+    }
     if (GetTickCount() - start >= kPointerWaitMs) return false;
     Sleep(1);
   }
