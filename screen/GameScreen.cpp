@@ -82,6 +82,10 @@ bool GameScreen::FindGameWindow() {
   for (HWND window : candidates) {
     if (window == g_mainWindow || window == desktop) continue;
     m_gameWindow = window;
+    // Taken with no anchor known, the window is searched afresh: the anchor found next is
+    // its own. A lock left on a window that has gone (closed, minimized, hidden) would
+    // fail the call that confirms that anchor, and with it a freshly started auto-play.
+    if (!anchorKnown) g_lockedGameWindow = nullptr;
     if (anchorKnown && g_lockedGameWindow == nullptr) {
       POINT point = WindowToScreenXY(window, m_anchorX, m_anchorY);
       if (GetTopLevelParent(WindowFromPoint(point)) == window) g_lockedGameWindow = window;

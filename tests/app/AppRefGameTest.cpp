@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/CSkinDialog.h"
+#include "resources/ControlIds.h"
 #include "tests/app/DialogFixture.h"
 #include "tools/glimmox-remote/AssistantWindow.h"
 
@@ -189,6 +190,74 @@ TEST_F(ProductPlaysTheGame, StopsAfterTheFirstGameWithPlayAgainOff) {
   ExpectEveryPressTaken(presses);
   for (const LogLine& p : presses) EXPECT_NE(p.Get("hit"), "button") << p.text;
   ExpectStatistics(product->Window(), "Games: 1", "HiScore: 120", "Tokens: 9");
+  EXPECT_TRUE(product->Close(5000));
+}
+
+// One click in the middle of the AutoPlay button, as a person presses it.
+void ClickAutoPlay(HWND assistant) {
+  RECT r;
+  GetWindowRect(GetDlgItem(assistant, IDC_AUTOPLAY), &r);
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  INPUT in[2] = {};
+  in[0].type = in[1].type = INPUT_MOUSE;
+  in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, in, sizeof(INPUT));
+}
+
+size_t PlayerMoves(const RefGame& game) {
+  size_t n = 0;
+  for (const LogLine& l : RefLines(game.Log(), "game", "move"))
+    if (l.Get("by") == "player") ++n;
+  return n;
+}
+
+// The game closed and a new one started; AutoPlay pressed once, 1 to 3 s after the new window
+// is up (the area is found within about 1 s): each press turns auto-play on, and it stays on
+// until the assistant has played a move in the new game.
+TEST_F(ProductPlaysTheGame, AutoPlayOverANewGameWindowPlays) {
+  const std::vector<std::string> gameArgs = {"--pos", kGamePos, "--delay", "150"};
+  ASSERT_TRUE(game.Start(gameArgs));
+  product = std::make_unique<Product>(Settings(true));
+  ASSERT_TRUE(product->Start());
+  // The assistant takes the first game up (and keeps it) before it is closed.
+  PumpUntil([] { return false; }, 4000);
+  const DWORD pressAfterMs[] = {1000, 1000, 1300, 1300, 1600, 1600, 2000, 2000, 3000, 3000};
+  int played = 0, nothing = 0, wentOff = 0;
+  for (DWORD delay : pressAfterMs) {
+    SCOPED_TRACE("pressed " + std::to_string(delay) + " ms after the new window");
+    game.Stop();
+    PumpUntil([] { return false; }, 1500);  // the assistant finds no game
+    ASSERT_TRUE(game.Start(gameArgs));
+    PumpUntil([] { return false; }, delay);
+    ClickAutoPlay(product->Window());
+    if (!PumpUntil([&] { return product->AutoPlayOn(); }, 1000)) {
+      ++nothing;
+      ADD_FAILURE() << "the press did not turn auto-play on";
+      continue;
+    }
+    bool stayedOn = true;
+    PumpUntil(
+        [&] {
+          stayedOn = stayedOn && product->AutoPlayOn();
+          return !stayedOn || PlayerMoves(game) > 0;
+        },
+        8000);
+    if (!stayedOn) {
+      ++wentOff;
+      ADD_FAILURE() << "auto-play went off by itself";
+    } else if (PlayerMoves(game) == 0) {
+      ADD_FAILURE() << "auto-play stayed on but played nothing";
+    } else {
+      ++played;
+    }
+    if (product->AutoPlayOn()) {
+      ClickAutoPlay(product->Window());  // off again: the next round presses it on
+      PumpUntil([&] { return !product->AutoPlayOn(); }, 1000);
+    }
+  }
+  printf("presses over a new game window: %d played, %d went on then off, %d did nothing\n", played,
+         wentOff, nothing);
   EXPECT_TRUE(product->Close(5000));
 }
 

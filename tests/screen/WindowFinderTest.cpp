@@ -257,3 +257,41 @@ TEST_F(WindowFinderTest, WithNoOtherCandidateTheLockSurvives) {
   ASSERT_TRUE(screen.FindGameWindow());
   EXPECT_EQ(game.hwnd(), screen.GameWindow());
 }
+
+// The locked game goes (closed, minimized or hidden) and a new game window comes up while
+// none is locked: once the anchor has been found in the new window, the next call keeps it
+// and locks it. A call that failed there would lose the anchor just found, and switch a
+// running auto-play off as if the game were gone.
+TEST_F(WindowFinderTest, ANewWindowIsLockedOnceItsAnchorIsFound) {
+  enum class Gone { kClosed, kMinimized, kHidden };
+  const struct {
+    const char* what;
+    Gone gone;
+  } cases[] = {
+      {"closed", Gone::kClosed}, {"minimized", Gone::kMinimized}, {"hidden", Gone::kHidden}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_lockedGameWindow = nullptr;
+    GameScreen screen;
+    TestWindow old("GlimmoxFinderGame", "old game", 10, 10, 600, 500);
+    screen.SetAnchor(100, 100);
+    ASSERT_TRUE(screen.FindGameWindow());
+    ASSERT_EQ(old.hwnd(), g_lockedGameWindow);
+    if (c.gone == Gone::kClosed) old.Destroy();
+    if (c.gone == Gone::kMinimized) ShowWindow(old.hwnd(), SW_MINIMIZE);
+    if (c.gone == Gone::kHidden) ShowWindow(old.hwnd(), SW_HIDE);
+    PumpTestMessages();
+    std::vector<HWND> list;
+    if (ListCandidateWindows(&list) != 0) GTEST_SKIP() << "another large window is open";
+    EXPECT_FALSE(screen.FindGameWindow());
+    screen.SetAnchor(0, 0);  // no game window: the locate forgets the anchor
+    TestWindow fresh("GlimmoxFinderGame", "new game", 20, 20, 600, 500);
+    fresh.RaiseToTop();
+    ASSERT_TRUE(screen.FindGameWindow());
+    EXPECT_EQ(fresh.hwnd(), screen.GameWindow());
+    screen.SetAnchor(100, 100);  // found in the new window
+    EXPECT_TRUE(screen.FindGameWindow());
+    EXPECT_EQ(fresh.hwnd(), screen.GameWindow());
+    EXPECT_EQ(fresh.hwnd(), g_lockedGameWindow);
+  }
+}
