@@ -1,5 +1,7 @@
 #include "tests/app/DialogFixture.h"
 
+#include <utility>
+
 #include "screen/PlayControl.h"
 #include "app/GameStats.h"
 #include "app/MainDlgState.h"
@@ -13,21 +15,42 @@ namespace {
 HWND g_watched = nullptr;
 bool g_timersRun = true;
 std::string g_calls;
+// While a window is made: the thread that makes it, and its calls with their windows.
+DWORD g_newWindowThread = 0;
+std::vector<std::pair<HWND, std::string>> g_newWindowCalls;
+
+void Note(std::string* calls, char sign, UINT_PTR id, const char* period) {
+  if (!calls->empty()) *calls += ' ';
+  *calls += sign + std::to_string(id);
+  if (period) *calls += std::string(":") + period;
+}
+
+bool WatchingNewWindows(HWND window) {
+  return window != nullptr && g_newWindowThread != 0 &&
+         GetCurrentThreadId() == g_newWindowThread;
+}
 
 decltype(&SetTimer) g_realSetTimer = nullptr;
 decltype(&KillTimer) g_realKillTimer = nullptr;
 
 UINT_PTR WINAPI LogSetTimer(HWND window, UINT_PTR id, UINT ms, TIMERPROC proc) {
+  if (WatchingNewWindows(window)) {
+    g_newWindowCalls.push_back({window, ""});
+    Note(&g_newWindowCalls.back().second, '+', id, std::to_string(ms).c_str());
+  }
   if (window != nullptr && window == g_watched) {
-    g_calls += (g_calls.empty() ? "+" : " +") + std::to_string(id) + ":" + std::to_string(ms);
+    Note(&g_calls, '+', id, std::to_string(ms).c_str());
     if (!g_timersRun) return id;
   }
   return g_realSetTimer(window, id, ms, proc);
 }
 
 BOOL WINAPI LogKillTimer(HWND window, UINT_PTR id) {
-  if (window != nullptr && window == g_watched)
-    g_calls += (g_calls.empty() ? "-" : " -") + std::to_string(id);
+  if (WatchingNewWindows(window)) {
+    g_newWindowCalls.push_back({window, ""});
+    Note(&g_newWindowCalls.back().second, '-', id, nullptr);
+  }
+  if (window != nullptr && window == g_watched) Note(&g_calls, '-', id, nullptr);
   return g_realKillTimer(window, id);
 }
 
@@ -62,6 +85,24 @@ std::string TakeTimerCalls() {
   return calls;
 }
 
+void WatchTimersOfNewWindows() {
+  InstallTimerLog();
+  g_newWindowCalls.clear();
+  g_newWindowThread = GetCurrentThreadId();
+}
+
+std::string TakeNewWindowTimerCalls(HWND window) {
+  g_newWindowThread = 0;
+  std::string calls;
+  for (const auto& call : g_newWindowCalls) {
+    if (call.first != window) continue;
+    if (!calls.empty()) calls += ' ';
+    calls += call.second;
+  }
+  g_newWindowCalls.clear();
+  return calls;
+}
+
 void PostTimer(HWND window, UINT_PTR id) {
   PostMessageA(window, WM_TIMER, id, 0);
   MSG msg;
@@ -74,6 +115,7 @@ void PostTimer(HWND window, UINT_PTR id) {
 void ResetProgramState() {
   g_playSpeed = 1;
   g_alwaysHint = false;
+  g_minimizeToTray = false;
   g_alwaysPlayAgain = true;
   g_playTime = 6;
   g_allowJoiningPlayer = true;
@@ -94,7 +136,9 @@ DialogUnderTest::DialogUnderTest(bool timersRun) {
   ResetProgramState();
   InstallTimerLog();
   g_watched = nullptr;
+  WatchTimersOfNewWindows();
   m_dlg.Create(nullptr);
+  m_startUpTimers = TakeNewWindowTimerCalls(m_dlg.GetSafeHwnd());
   // The dialog reads its settings at start-up: the tests' own values again.
   ResetProgramState();
   WatchTimers(m_dlg.GetSafeHwnd(), timersRun);
@@ -157,6 +201,12 @@ void MainDlgTest::ShowGame(bool shown) {
 void MainDlgTest::BringGameToFront() {
   SetForegroundWindow(game.Window());
   PumpUntil([this] { return GetForegroundWindow() == game.Window(); }, 2000);
+}
+
+void MainDlgTest::RestartGame(const std::vector<std::string>& args) {
+  game.Stop();
+  ASSERT_TRUE(game.Start(args));
+  ASSERT_TRUE(ui->Locate()) << "the new game's area was not found";
 }
 
 void MainDlgTest::PlanMove() {
