@@ -112,6 +112,28 @@ void PostTimer(HWND window, UINT_PTR id) {
   }
 }
 
+::testing::AssertionResult RefGame::Start(const std::vector<std::string>& args) {
+  FILETIME before;
+  GetSystemTimeAsFileTime(&before);
+  std::string error;
+  if (!m_process.Start(args, &error))
+    return ::testing::AssertionFailure() << "the reference game did not start: " << error;
+  // The window comes from the log's ready line: a log of an earlier game under the same
+  // name would hand over that game's window.
+  DWORD pid = 0;
+  GetWindowThreadProcessId(Window(), &pid);
+  FILETIME created = {}, exited, kernel, user;
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  const bool ours = process && GetProcessTimes(process, &created, &exited, &kernel, &user) &&
+                    CompareFileTime(&created, &before) >= 0;
+  if (process) CloseHandle(process);
+  if (!ours)
+    return ::testing::AssertionFailure()
+           << "the reference game's log names window " << Window() << " of process " << pid
+           << ", which was not started now";
+  return ::testing::AssertionSuccess();
+}
+
 void ResetProgramState() {
   g_playSpeed = 1;
   g_alwaysHint = false;
@@ -200,7 +222,8 @@ void MainDlgTest::ShowGame(bool shown) {
 
 void MainDlgTest::BringGameToFront() {
   SetForegroundWindow(game.Window());
-  PumpUntil([this] { return GetForegroundWindow() == game.Window(); }, 2000);
+  EXPECT_TRUE(PumpUntil([this] { return GetForegroundWindow() == game.Window(); }, 5000))
+      << "the game would not come to the front";
 }
 
 void MainDlgTest::RestartGame(const std::vector<std::string>& args) {

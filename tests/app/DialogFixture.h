@@ -44,11 +44,7 @@ void PostTimer(HWND window, UINT_PTR id);
 class RefGame {
 public:
   // Starts it and waits until its windows are up; a failure says why.
-  ::testing::AssertionResult Start(const std::vector<std::string>& args = {}) {
-    std::string error;
-    if (m_process.Start(args, &error)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the reference game did not start: " << error;
-  }
+  ::testing::AssertionResult Start(const std::vector<std::string>& args = {});
   void Stop() { m_process.Stop(); }
   HWND Window() const { return m_process.MainWindow(); }
   std::vector<LogLine> Log() const { return ParseLog(m_process.LogLines()); }
@@ -72,6 +68,16 @@ bool PumpUntil(Done done, DWORD timeoutMs) {
     Sleep(5);
   }
   return true;
+}
+
+// A count of what the game logged (presses, moves), once it has settled: waited for until it
+// reaches `expected` (the game's log lags behind on a busy machine), then `extraMs` more for
+// anything beyond it.
+template <typename Count>
+size_t SettledCount(Count count, size_t expected, DWORD extraMs) {
+  PumpUntil([&] { return count() >= expected; }, 10000);
+  PumpUntil([&] { return count() > expected; }, extraMs);
+  return count();
 }
 
 // Sets the program-wide state the dialog reads back to its start values: settings,

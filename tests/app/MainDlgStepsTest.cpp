@@ -199,8 +199,8 @@ TEST_F(MainDlgSteps, AMoveInFlightEndsWithAModalDialogOrTheWindowsClose) {
     // message box): the region lies below the board, where the game ignores the press.
     ActionList list = {kFlagNoButton, kFlagNoButton};
     screen().PlayActions(list);
-    PumpUntil([&] { return game.Presses().size() > before + r.presses; }, 500);
-    EXPECT_EQ(game.Presses().size() - before, r.presses);
+    EXPECT_EQ(SettledCount([&] { return game.Presses().size() - before; }, r.presses, 500),
+              r.presses);
     g_autoPlay = false;
   }
 }
@@ -288,8 +288,7 @@ TEST_F(MainDlgSteps, PlayHintEndsAfterAMoveTheEngineGaveAtOnce) {
   EXPECT_FALSE(g_autoPlay);
   EXPECT_FALSE(g_playHintOnce);
   EXPECT_TRUE(dlg().m_ready);
-  PumpUntil([&] { return PlayedMoves() > moves + 1; }, 1000);
-  EXPECT_EQ(PlayedMoves(), moves + 1);
+  EXPECT_EQ(SettledCount([&] { return PlayedMoves() - moves; }, 1, 1000), 1u);
 }
 
 // Side 2 with the other player to move: the engine has nothing to play and starts no search.
@@ -336,8 +335,7 @@ TEST_F(MainDlgRunning, PlayHintPlaysOneMoveThenStops) {
   EXPECT_TRUE(PumpUntil([] { return !g_autoPlay; }, 8000)) << "the run did not end";
   EXPECT_FALSE(g_playHintOnce);
   // Nothing more after the run: the opponent's reply and the next tick come and go.
-  PumpUntil([] { return false; }, 1500);
-  EXPECT_EQ(PlayedMoves(), moves + 1);
+  EXPECT_EQ(SettledCount([&] { return PlayedMoves() - moves; }, 1, 1500), 1u);
   EXPECT_EQ(game.Presses().size(), presses + 1);
   EXPECT_TRUE(dlg().m_ready);
 }

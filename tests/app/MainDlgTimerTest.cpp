@@ -210,8 +210,7 @@ TEST_F(MainDlgTimers, WaitsForTheSearch) {
       EXPECT_EQ(dlg().m_ready, !r.busy);
       EXPECT_EQ(g_autoPlay, r.autoPlay && !r.playHintOnce);
     }
-    PumpUntil([&] { return PlayedMoves() >= before + r.moves + 1; }, 400);
-    EXPECT_EQ(PlayedMoves() - before, size_t(r.moves));
+    EXPECT_EQ(SettledCount([&] { return PlayedMoves() - before; }, r.moves, 400), size_t(r.moves));
     g_autoPlay = false;
     g_playHintOnce = false;
   }
