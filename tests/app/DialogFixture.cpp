@@ -1,5 +1,6 @@
 #include "tests/app/DialogFixture.h"
 
+#include <sstream>
 #include <utility>
 
 #include "screen/PlayControl.h"
@@ -7,6 +8,9 @@
 #include "app/MainDlgState.h"
 #include "app/TakeOverWatch.h"
 #include "screen/GameScreen.h"
+#include "screen/InputHelpers.h"
+#include "screen/ScreenState.h"
+#include "screen/WindowFinder.h"
 #include "settings/Settings.h"
 #include "tools/glimmox-drive/ImportHook.h"
 
@@ -251,4 +255,19 @@ size_t MainDlgTest::PlayedMoves() {
 void MainDlgTest::Click(int id) {
   SendMessageA(ui->hwnd(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(ui->hwnd(), id)));
+}
+
+::testing::AssertionResult MainDlgTest::AutoPlayIsOn() {
+  if (g_autoPlay) return ::testing::AssertionSuccess();
+  std::ostringstream why;
+  const HWND window = game.Window();
+  why << "auto-play would not switch on: the game's window " << window
+      << (IsWindowVisible(window) ? " shown" : " hidden") << ", the dialog's game window "
+      << screen().GameWindow() << " (locked " << g_lockedGameWindow << "), anchor "
+      << screen().AnchorX() << "," << screen().AnchorY() << ", area found " << g_areaFound
+      << ", sector " << g_searchSector << ", foreground " << GetForegroundWindow()
+      << ", button down " << IsMouseButtonDown(0);
+  // Whether it was a moment's miss or the game is lost to the dialog.
+  why << "; located again within 5 s: " << (ui->Locate() ? "yes" : "no");
+  return ::testing::AssertionFailure() << why.str();
 }

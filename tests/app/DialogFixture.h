@@ -142,6 +142,8 @@ protected:
   size_t PlayedMoves();
   // Sends the dialog a button's click, as the button itself does.
   void Click(int id);
+  // Auto-play is on; if not, what the dialog saw of the game, to say why.
+  ::testing::AssertionResult AutoPlayIsOn();
 
   RefGame game;
   std::unique_ptr<DialogUnderTest> ui;

@@ -67,7 +67,11 @@ TEST_F(MainDlgSteps, SwitchingOnAndItsRefusal) {
     TakeTimerCalls();
     Click(r.button);
     EXPECT_EQ(TakeTimerCalls(), r.timers);
-    EXPECT_EQ(g_autoPlay, r.autoPlayAfter);
+    if (r.autoPlayAfter) {
+      EXPECT_TRUE(AutoPlayIsOn());
+    } else {
+      EXPECT_FALSE(g_autoPlay);
+    }
     EXPECT_EQ(g_playHintOnce, r.autoPlayAfter && r.button == IDC_PLAYHINT);
     EXPECT_EQ(Cursor().y, kOffBoth.y - r.lift);
     EXPECT_EQ(Cursor().x, kOffBoth.x);
@@ -101,7 +105,7 @@ TEST_F(MainDlgSteps, EverySwitchWithAPlayTimeLimitMeansPlayAgain) {
     g_playTime = r.playTime;
     g_alwaysPlayAgain = r.playAgain;
     Click(IDC_AUTOPLAY);
-    ASSERT_TRUE(g_autoPlay);
+    ASSERT_TRUE(AutoPlayIsOn());
     EXPECT_EQ(g_alwaysPlayAgain, r.afterOn);
     PostTimer(ui->hwnd(), TIMER_PLAY_TIME_LIMIT);
     EXPECT_EQ(g_alwaysPlayAgain, r.afterLimit);
@@ -237,7 +241,7 @@ TEST_F(MainDlgSteps, TheStopRuleLeavesNoMoveInFlight) {
     RestartGame({"--screen", r.screen});
     g_alwaysPlayAgain = false;
     Click(IDC_AUTOPLAY);
-    ASSERT_TRUE(g_autoPlay) << "auto-play would not switch on";
+    ASSERT_TRUE(AutoPlayIsOn());
     ASSERT_TRUE(ShowEndScreen(r.flag));
     const size_t presses = game.Presses().size();
     TakeTimerCalls();
@@ -254,7 +258,7 @@ TEST_F(MainDlgSteps, TheStopRuleLeavesNoMoveInFlight) {
     EXPECT_EQ(dlg().GetDisplay().GetGameState().size(), size_t(kFlagCount)) << "Show Hint";
     // Play Hint starts its one-move run.
     Click(IDC_PLAYHINT);
-    EXPECT_TRUE(g_autoPlay) << "Play Hint";
+    EXPECT_TRUE(AutoPlayIsOn()) << "Play Hint after the stop";
     EXPECT_TRUE(g_playHintOnce);
     Click(IDC_AUTOPLAY);
     ASSERT_FALSE(g_autoPlay);
@@ -262,7 +266,7 @@ TEST_F(MainDlgSteps, TheStopRuleLeavesNoMoveInFlight) {
     // AutoPlay, now with "play again": its first step clicks the screen's button.
     g_alwaysPlayAgain = true;
     Click(IDC_AUTOPLAY);
-    ASSERT_TRUE(g_autoPlay) << "AutoPlay";
+    ASSERT_TRUE(AutoPlayIsOn()) << "AutoPlay after the stop";
     ASSERT_TRUE(ShowEndScreen(r.flag));
     TakeTimerCalls();
     PostTimer(ui->hwnd(), TIMER_AUTOPLAY);
@@ -281,7 +285,7 @@ TEST_F(MainDlgSteps, PlayHintEndsAfterAMoveTheEngineGaveAtOnce) {
   PlanMove();
   const size_t moves = PlayedMoves();
   Click(IDC_PLAYHINT);
-  ASSERT_TRUE(g_autoPlay) << "auto-play would not switch on";
+  ASSERT_TRUE(AutoPlayIsOn());
   TakeTimerCalls();
   PostTimer(ui->hwnd(), TIMER_AUTOPLAY);
   EXPECT_EQ(TakeTimerCalls(), "-105 -105 -106 -107 -109");
@@ -301,7 +305,7 @@ TEST_F(MainDlgSteps, PlayHintWithNothingToPlayGivesUpThreeSecondsAfterThePress) 
   ASSERT_TRUE(HasFlag(state, kFlagYellowSide) && HasFlag(state, kFlagOpponentToMove)) << state;
   const size_t presses = game.Presses().size();
   Click(IDC_PLAYHINT);
-  ASSERT_TRUE(g_autoPlay) << "auto-play would not switch on";
+  ASSERT_TRUE(AutoPlayIsOn());
   const struct {
     const char* what;
     DWORD sincePress;
@@ -331,7 +335,7 @@ TEST_F(MainDlgRunning, PlayHintPlaysOneMoveThenStops) {
   const size_t moves = PlayedMoves();
   const size_t presses = game.Presses().size();
   Click(IDC_PLAYHINT);
-  ASSERT_TRUE(g_autoPlay);
+  ASSERT_TRUE(AutoPlayIsOn());
   EXPECT_TRUE(PumpUntil([] { return !g_autoPlay; }, 8000)) << "the run did not end";
   EXPECT_FALSE(g_playHintOnce);
   // Nothing more after the run: the opponent's reply and the next tick come and go.
@@ -348,7 +352,7 @@ TEST_F(MainDlgRunning, PlayHintWithNothingToPlayEndsThreeSecondsAfterThePress) {
   const size_t presses = game.Presses().size();
   const DWORD pressed = GetTickCount();
   Click(IDC_PLAYHINT);
-  ASSERT_TRUE(g_autoPlay) << "auto-play would not switch on";
+  ASSERT_TRUE(AutoPlayIsOn());
   ASSERT_TRUE(PumpUntil([] { return !g_autoPlay; }, 10000)) << "the run did not end";
   EXPECT_GE(GetTickCount() - pressed, 3000u);
   EXPECT_FALSE(g_playHintOnce);
@@ -428,7 +432,7 @@ TEST_F(MainDlgRunning, AStillHoldOfThreeSecondsTakesOver) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
     Click(IDC_AUTOPLAY);
-    ASSERT_TRUE(g_autoPlay);
+    ASSERT_TRUE(AutoPlayIsOn());
     dlg().m_ready = false;  // ticks without steps: only the watch runs
     const DWORD start = GetTickCount();
     {
@@ -451,7 +455,7 @@ TEST_F(MainDlgRunning, TheGameIsBroughtBackToTheFront) {
   // Wine under Xvfb honours foreground changes, so the real switch is tested here.
   TestWindow other("OtherProgram", "other", kOffBoth.x - 200, kOffBoth.y - 200, 100, 100, 0, 0);
   Click(IDC_AUTOPLAY);
-  ASSERT_TRUE(g_autoPlay);
+  ASSERT_TRUE(AutoPlayIsOn());
   dlg().m_ready = false;  // no steps: only the keep-in-front check runs
   ASSERT_TRUE(PumpUntil([this] { return screen().IsForeground(); }, 2000));
   SetForegroundWindow(other.hwnd());

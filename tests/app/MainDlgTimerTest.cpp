@@ -361,7 +361,7 @@ TEST_F(MainDlgTimers, TheStepPeriodIsThePlaySpeedTimes301Ms) {
     g_playSpeed = r.speed;
     TakeTimerCalls();
     Click(IDC_AUTOPLAY);
-    ASSERT_TRUE(g_autoPlay) << "auto-play would not switch on";
+    ASSERT_TRUE(AutoPlayIsOn());
     EXPECT_EQ(TakeTimerCalls(), "+105:500 -106 +107:1000 +109:500");
     dlg().m_ready = false;
     PostTimer(ui->hwnd(), TIMER_AUTOPLAY);
