@@ -1,10 +1,16 @@
 #include "tests/app/DialogFixture.h"
 
+#include <sstream>
+#include <utility>
+
 #include "screen/PlayControl.h"
 #include "app/GameStats.h"
 #include "app/MainDlgState.h"
 #include "app/TakeOverWatch.h"
 #include "screen/GameScreen.h"
+#include "screen/InputHelpers.h"
+#include "screen/ScreenState.h"
+#include "screen/WindowFinder.h"
 #include "settings/Settings.h"
 #include "tools/glimmox-drive/ImportHook.h"
 
@@ -13,21 +19,42 @@ namespace {
 HWND g_watched = nullptr;
 bool g_timersRun = true;
 std::string g_calls;
+// While a window is made: the thread that makes it, and its calls with their windows.
+DWORD g_newWindowThread = 0;
+std::vector<std::pair<HWND, std::string>> g_newWindowCalls;
+
+void Note(std::string* calls, char sign, UINT_PTR id, const char* period) {
+  if (!calls->empty()) *calls += ' ';
+  *calls += sign + std::to_string(id);
+  if (period) *calls += std::string(":") + period;
+}
+
+bool WatchingNewWindows(HWND window) {
+  return window != nullptr && g_newWindowThread != 0 &&
+         GetCurrentThreadId() == g_newWindowThread;
+}
 
 decltype(&SetTimer) g_realSetTimer = nullptr;
 decltype(&KillTimer) g_realKillTimer = nullptr;
 
 UINT_PTR WINAPI LogSetTimer(HWND window, UINT_PTR id, UINT ms, TIMERPROC proc) {
+  if (WatchingNewWindows(window)) {
+    g_newWindowCalls.push_back({window, ""});
+    Note(&g_newWindowCalls.back().second, '+', id, std::to_string(ms).c_str());
+  }
   if (window != nullptr && window == g_watched) {
-    g_calls += (g_calls.empty() ? "+" : " +") + std::to_string(id) + ":" + std::to_string(ms);
+    Note(&g_calls, '+', id, std::to_string(ms).c_str());
     if (!g_timersRun) return id;
   }
   return g_realSetTimer(window, id, ms, proc);
 }
 
 BOOL WINAPI LogKillTimer(HWND window, UINT_PTR id) {
-  if (window != nullptr && window == g_watched)
-    g_calls += (g_calls.empty() ? "-" : " -") + std::to_string(id);
+  if (WatchingNewWindows(window)) {
+    g_newWindowCalls.push_back({window, ""});
+    Note(&g_newWindowCalls.back().second, '-', id, nullptr);
+  }
+  if (window != nullptr && window == g_watched) Note(&g_calls, '-', id, nullptr);
   return g_realKillTimer(window, id);
 }
 
@@ -62,6 +89,24 @@ std::string TakeTimerCalls() {
   return calls;
 }
 
+void WatchTimersOfNewWindows() {
+  InstallTimerLog();
+  g_newWindowCalls.clear();
+  g_newWindowThread = GetCurrentThreadId();
+}
+
+std::string TakeNewWindowTimerCalls(HWND window) {
+  g_newWindowThread = 0;
+  std::string calls;
+  for (const auto& call : g_newWindowCalls) {
+    if (call.first != window) continue;
+    if (!calls.empty()) calls += ' ';
+    calls += call.second;
+  }
+  g_newWindowCalls.clear();
+  return calls;
+}
+
 void PostTimer(HWND window, UINT_PTR id) {
   PostMessageA(window, WM_TIMER, id, 0);
   MSG msg;
@@ -71,9 +116,32 @@ void PostTimer(HWND window, UINT_PTR id) {
   }
 }
 
+::testing::AssertionResult RefGame::Start(const std::vector<std::string>& args) {
+  FILETIME before;
+  GetSystemTimeAsFileTime(&before);
+  std::string error;
+  if (!m_process.Start(args, &error))
+    return ::testing::AssertionFailure() << "the reference game did not start: " << error;
+  // The window comes from the log's ready line: a log of an earlier game under the same
+  // name would hand over that game's window.
+  DWORD pid = 0;
+  GetWindowThreadProcessId(Window(), &pid);
+  FILETIME created = {}, exited, kernel, user;
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  const bool ours = process && GetProcessTimes(process, &created, &exited, &kernel, &user) &&
+                    CompareFileTime(&created, &before) >= 0;
+  if (process) CloseHandle(process);
+  if (!ours)
+    return ::testing::AssertionFailure()
+           << "the reference game's log names window " << Window() << " of process " << pid
+           << ", which was not started now";
+  return ::testing::AssertionSuccess();
+}
+
 void ResetProgramState() {
   g_playSpeed = 1;
   g_alwaysHint = false;
+  g_minimizeToTray = false;
   g_alwaysPlayAgain = true;
   g_playTime = 6;
   g_allowJoiningPlayer = true;
@@ -94,7 +162,9 @@ DialogUnderTest::DialogUnderTest(bool timersRun) {
   ResetProgramState();
   InstallTimerLog();
   g_watched = nullptr;
+  WatchTimersOfNewWindows();
   m_dlg.Create(nullptr);
+  m_startUpTimers = TakeNewWindowTimerCalls(m_dlg.GetSafeHwnd());
   // The dialog reads its settings at start-up: the tests' own values again.
   ResetProgramState();
   WatchTimers(m_dlg.GetSafeHwnd(), timersRun);
@@ -156,7 +226,14 @@ void MainDlgTest::ShowGame(bool shown) {
 
 void MainDlgTest::BringGameToFront() {
   SetForegroundWindow(game.Window());
-  PumpUntil([this] { return GetForegroundWindow() == game.Window(); }, 2000);
+  EXPECT_TRUE(PumpUntil([this] { return GetForegroundWindow() == game.Window(); }, 5000))
+      << "the game would not come to the front";
+}
+
+void MainDlgTest::RestartGame(const std::vector<std::string>& args) {
+  game.Stop();
+  ASSERT_TRUE(game.Start(args));
+  ASSERT_TRUE(ui->Locate()) << "the new game's area was not found";
 }
 
 void MainDlgTest::PlanMove() {
@@ -178,4 +255,19 @@ size_t MainDlgTest::PlayedMoves() {
 void MainDlgTest::Click(int id) {
   SendMessageA(ui->hwnd(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(ui->hwnd(), id)));
+}
+
+::testing::AssertionResult MainDlgTest::AutoPlayIsOn() {
+  if (g_autoPlay) return ::testing::AssertionSuccess();
+  std::ostringstream why;
+  const HWND window = game.Window();
+  why << "auto-play would not switch on: the game's window " << window
+      << (IsWindowVisible(window) ? " shown" : " hidden") << ", the dialog's game window "
+      << screen().GameWindow() << " (locked " << g_lockedGameWindow << "), anchor "
+      << screen().AnchorX() << "," << screen().AnchorY() << ", area found " << g_areaFound
+      << ", sector " << g_searchSector << ", foreground " << GetForegroundWindow()
+      << ", button down " << IsMouseButtonDown(0);
+  // Whether it was a moment's miss or the game is lost to the dialog.
+  why << "; located again within 5 s: " << (ui->Locate() ? "yes" : "no");
+  return ::testing::AssertionFailure() << why.str();
 }

@@ -30,17 +30,21 @@ public:
 void WatchTimers(HWND window, bool timersRun);
 std::string TakeTimerCalls();
 
+// The calls of this thread while a window is being made, before its handle is known: each
+// with the window it went to.
+void WatchTimersOfNewWindows();
+// The calls that went to `window` since WatchTimersOfNewWindows, as TakeTimerCalls gives
+// them; the others are dropped, and the watch goes back to no window.
+std::string TakeNewWindowTimerCalls(HWND window);
+
 // Posts WM_TIMER with this id to the window and dispatches it.
 void PostTimer(HWND window, UINT_PTR id);
 
 // The reference game in a child process, with its input log read as fields.
 class RefGame {
 public:
-  // Starts it and waits until its windows are up.
-  bool Start(const std::vector<std::string>& args = {}) {
-    std::string error;
-    return m_process.Start(args, &error);
-  }
+  // Starts it and waits until its windows are up; a failure says why.
+  ::testing::AssertionResult Start(const std::vector<std::string>& args = {});
   void Stop() { m_process.Stop(); }
   HWND Window() const { return m_process.MainWindow(); }
   std::vector<LogLine> Log() const { return ParseLog(m_process.LogLines()); }
@@ -66,6 +70,16 @@ bool PumpUntil(Done done, DWORD timeoutMs) {
   return true;
 }
 
+// A count of what the game logged (presses, moves), once it has settled: waited for until it
+// reaches `expected` (the game's log lags behind on a busy machine), then `extraMs` more for
+// anything beyond it.
+template <typename Count>
+size_t SettledCount(Count count, size_t expected, DWORD extraMs) {
+  PumpUntil([&] { return count() >= expected; }, 10000);
+  PumpUntil([&] { return count() > expected; }, extraMs);
+  return count();
+}
+
 // Sets the program-wide state the dialog reads back to its start values: settings,
 // auto-play flags, statistics, take-over and keep-in-front state, the engine's hint.
 void ResetProgramState();
@@ -78,12 +92,16 @@ public:
   ~DialogUnderTest();
   TestDlg& dlg() { return m_dlg; }
   HWND hwnd() { return m_dlg.GetSafeHwnd(); }
+  // The timer calls the dialog made on its window while it was made (the fixture kills
+  // those timers afterwards).
+  const std::string& StartUpTimerCalls() const { return m_startUpTimers; }
   // Locates the game area, as the monitoring timer would over its next ticks (each tick
   // searches one sector of the window until the area has been found).
   bool Locate();
 
 private:
   TestDlg m_dlg;
+  std::string m_startUpTimers;
 };
 
 // Holds the primary mouse button down at a screen point until destroyed. Messages are not
@@ -115,6 +133,8 @@ protected:
   // The game window shown and located, or hidden and forgotten.
   void ShowGame(bool shown);
   void BringGameToFront();
+  // The reference game started again with these options, and its game area located.
+  void RestartGame(const std::vector<std::string>& args);
   // Waits for the position to be ours to play, then has the engine search it; g_hint then
   // holds its move.
   void PlanMove();
@@ -122,6 +142,8 @@ protected:
   size_t PlayedMoves();
   // Sends the dialog a button's click, as the button itself does.
   void Click(int id);
+  // Auto-play is on; if not, what the dialog saw of the game, to say why.
+  ::testing::AssertionResult AutoPlayIsOn();
 
   RefGame game;
   std::unique_ptr<DialogUnderTest> ui;

@@ -135,4 +135,44 @@ TEST(GameStats, CountsEachEndScreenOnceByTheLatches) {
   }
 }
 
+// The statistics as the program starts, taken before any test has touched them.
+struct StartValues {
+  int32_t games, hiScore, tokens;
+  bool gameLatch, bonusLatch;
+};
+const StartValues kAtStart = {g_gamesPlayed, g_hiScore, g_tokens, g_gameLatch, g_bonusLatch};
+
+// The game window need not have been seen in front: the latches start armed.
+TEST(GameStats, TheFirstReadOfAnEndScreenAfterStartUpIsCounted) {
+  EXPECT_EQ(kAtStart.games, 0);
+  EXPECT_EQ(kAtStart.hiScore, 0);
+  EXPECT_EQ(kAtStart.tokens, 0);
+  const struct {
+    const char* what;
+    GameStateString state;
+    char change;
+    int32_t games, hiScore, tokens;
+  } cases[] = {
+      {"the results screen", kResults, 'A', 1, 300, 4},
+      {"the game-over mark on a frozen board", kOver, 'A', 1, 300, 4},
+      {"bonus tokens", kBonus, 'T', 0, 0, 3},
+  };
+  for (const auto& c : cases) {
+    g_gamesPlayed = kAtStart.games;
+    g_hiScore = kAtStart.hiScore;
+    g_tokens = kAtStart.tokens;
+    g_gameLatch = kAtStart.gameLatch;
+    g_bonusLatch = kAtStart.bonusLatch;
+    Readings screen;
+    screen.tokens = 4;
+    screen.score = 300;
+    screen.bonus = 3;
+    const StatsChange change = CountStats(c.state, false, screen);
+    EXPECT_EQ(change, c.change == 'A' ? StatsChange::kAll : StatsChange::kTokens) << c.what;
+    EXPECT_EQ(g_gamesPlayed, c.games) << c.what;
+    EXPECT_EQ(g_hiScore, c.hiScore) << c.what;
+    EXPECT_EQ(g_tokens, c.tokens) << c.what;
+  }
+}
+
 }  // namespace

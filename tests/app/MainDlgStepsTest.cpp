@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "screen/PlayControl.h"
 #include "app/MainDlgState.h"
@@ -20,7 +21,10 @@
 
 namespace {
 
-class MainDlgSteps : public MainDlgTest {};
+class MainDlgSteps : public MainDlgTest {
+protected:
+  ::testing::AssertionResult ShowEndScreen(int flag);
+};
 
 // The timers really run: the dialog plays by itself.
 class MainDlgRunning : public MainDlgTest {
@@ -63,7 +67,11 @@ TEST_F(MainDlgSteps, SwitchingOnAndItsRefusal) {
     TakeTimerCalls();
     Click(r.button);
     EXPECT_EQ(TakeTimerCalls(), r.timers);
-    EXPECT_EQ(g_autoPlay, r.autoPlayAfter);
+    if (r.autoPlayAfter) {
+      EXPECT_TRUE(AutoPlayIsOn());
+    } else {
+      EXPECT_FALSE(g_autoPlay);
+    }
     EXPECT_EQ(g_playHintOnce, r.autoPlayAfter && r.button == IDC_PLAYHINT);
     EXPECT_EQ(Cursor().y, kOffBoth.y - r.lift);
     EXPECT_EQ(Cursor().x, kOffBoth.x);
@@ -97,7 +105,7 @@ TEST_F(MainDlgSteps, EverySwitchWithAPlayTimeLimitMeansPlayAgain) {
     g_playTime = r.playTime;
     g_alwaysPlayAgain = r.playAgain;
     Click(IDC_AUTOPLAY);
-    ASSERT_TRUE(g_autoPlay);
+    ASSERT_TRUE(AutoPlayIsOn());
     EXPECT_EQ(g_alwaysPlayAgain, r.afterOn);
     PostTimer(ui->hwnd(), TIMER_PLAY_TIME_LIMIT);
     EXPECT_EQ(g_alwaysPlayAgain, r.afterLimit);
@@ -195,10 +203,129 @@ TEST_F(MainDlgSteps, AMoveInFlightEndsWithAModalDialogOrTheWindowsClose) {
     // message box): the region lies below the board, where the game ignores the press.
     ActionList list = {kFlagNoButton, kFlagNoButton};
     screen().PlayActions(list);
-    PumpUntil([&] { return game.Presses().size() > before + r.presses; }, 500);
-    EXPECT_EQ(game.Presses().size() - before, r.presses);
+    EXPECT_EQ(SettledCount([&] { return game.Presses().size() - before; }, r.presses, 500),
+              r.presses);
     g_autoPlay = false;
   }
+}
+
+// The game's end screen in front, as auto-play finds it: the game window itself, or the
+// "Play Again?" pop-up above it (the game's own pop-up is a window of its own, which the
+// switch-on's activation of the game window puts behind it; a page's pop-up stays in front).
+::testing::AssertionResult MainDlgSteps::ShowEndScreen(int flag) {
+  if (HWND popup = FindWindowA(nullptr, "Play Again?")) {
+    SetWindowPos(popup, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(popup);
+  } else {
+    BringGameToFront();
+  }
+  GameStateString state;
+  if (PumpUntil([&] { return HasFlag(state = screen().ReadGameState(), flag); }, 3000))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "flag " << flag << " does not show: " << state;
+}
+
+// With "play again" off, an end-of-game screen ends the run before any move is in flight:
+// the buttons work at once afterwards.
+TEST_F(MainDlgSteps, TheStopRuleLeavesNoMoveInFlight) {
+  const struct {
+    const char* what;
+    const char* screen;
+    int flag;
+  } rows[] = {
+      {"the results screen", "results", kFlagResultsButton},
+      {"the \"Play Again?\" pop-up", "play-again", kFlagPlayAgainButton},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    RestartGame({"--screen", r.screen});
+    g_alwaysPlayAgain = false;
+    Click(IDC_AUTOPLAY);
+    ASSERT_TRUE(AutoPlayIsOn());
+    ASSERT_TRUE(ShowEndScreen(r.flag));
+    const size_t presses = game.Presses().size();
+    TakeTimerCalls();
+    PostTimer(ui->hwnd(), TIMER_AUTOPLAY);
+    EXPECT_EQ(TakeTimerCalls(), "-105 -105 -106 -107 -109");
+    EXPECT_FALSE(g_autoPlay);
+    EXPECT_TRUE(dlg().m_ready) << "no move is in flight after the stop";
+    EXPECT_TRUE(Enabled(ui->hwnd(), IDC_SHOWHINT));
+    EXPECT_TRUE(Enabled(ui->hwnd(), IDC_PLAYHINT));
+
+    // Show Hint reads the game and shows it.
+    dlg().GetDisplay().SetGameState("");
+    Click(IDC_SHOWHINT);
+    EXPECT_EQ(dlg().GetDisplay().GetGameState().size(), size_t(kFlagCount)) << "Show Hint";
+    // Play Hint starts its one-move run.
+    Click(IDC_PLAYHINT);
+    EXPECT_TRUE(AutoPlayIsOn()) << "Play Hint after the stop";
+    EXPECT_TRUE(g_playHintOnce);
+    Click(IDC_AUTOPLAY);
+    ASSERT_FALSE(g_autoPlay);
+    EXPECT_EQ(game.Presses().size(), presses) << "nothing is clicked";
+    // AutoPlay, now with "play again": its first step clicks the screen's button.
+    g_alwaysPlayAgain = true;
+    Click(IDC_AUTOPLAY);
+    ASSERT_TRUE(AutoPlayIsOn()) << "AutoPlay after the stop";
+    ASSERT_TRUE(ShowEndScreen(r.flag));
+    TakeTimerCalls();
+    PostTimer(ui->hwnd(), TIMER_AUTOPLAY);
+    EXPECT_EQ(TakeTimerCalls(), "-105 +105:301");
+    EXPECT_TRUE(PumpUntil([&] { return game.Presses().size() > presses; }, 3000))
+        << "the step after the stop clicked nothing";
+    EXPECT_TRUE(g_autoPlay);
+    Click(IDC_AUTOPLAY);
+  }
+}
+
+// The engine answers at once when it has searched the position already: the run ends at
+// that step, with no wait for a search.
+TEST_F(MainDlgSteps, PlayHintEndsAfterAMoveTheEngineGaveAtOnce) {
+  BringGameToFront();
+  PlanMove();
+  const size_t moves = PlayedMoves();
+  Click(IDC_PLAYHINT);
+  ASSERT_TRUE(AutoPlayIsOn());
+  TakeTimerCalls();
+  PostTimer(ui->hwnd(), TIMER_AUTOPLAY);
+  EXPECT_EQ(TakeTimerCalls(), "-105 -105 -106 -107 -109");
+  EXPECT_FALSE(g_autoPlay);
+  EXPECT_FALSE(g_playHintOnce);
+  EXPECT_TRUE(dlg().m_ready);
+  EXPECT_EQ(SettledCount([&] { return PlayedMoves() - moves; }, 1, 1000), 1u);
+}
+
+// Side 2 with the other player to move: the engine has nothing to play and starts no search.
+const std::vector<std::string> kNothingToPlay = {"--side", "yellow", "--opponent-first", "--delay",
+                                                 "600000"};
+
+TEST_F(MainDlgSteps, PlayHintWithNothingToPlayGivesUpThreeSecondsAfterThePress) {
+  RestartGame(kNothingToPlay);
+  const GameStateString state = screen().ReadGameState();
+  ASSERT_TRUE(HasFlag(state, kFlagYellowSide) && HasFlag(state, kFlagOpponentToMove)) << state;
+  const size_t presses = game.Presses().size();
+  Click(IDC_PLAYHINT);
+  ASSERT_TRUE(AutoPlayIsOn());
+  const struct {
+    const char* what;
+    DWORD sincePress;
+    const char* timers;
+    bool autoPlayAfter;
+  } rows[] = {
+      {"pressed 2 s ago: the run goes on", 2000, "-105 +105:301", true},
+      {"pressed 3 s ago: the run ends", 3000, "-105 -105 -106 -107 -109", false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    g_playHintTick = GetTickCount() - r.sincePress;
+    TakeTimerCalls();
+    PostTimer(ui->hwnd(), TIMER_AUTOPLAY);
+    EXPECT_EQ(TakeTimerCalls(), r.timers);
+    EXPECT_EQ(g_autoPlay, r.autoPlayAfter);
+    EXPECT_EQ(g_playHintOnce, r.autoPlayAfter);
+    EXPECT_TRUE(dlg().m_ready);
+  }
+  EXPECT_EQ(game.Presses().size(), presses);
 }
 
 TEST_F(MainDlgRunning, PlayHintPlaysOneMoveThenStops) {
@@ -208,14 +335,29 @@ TEST_F(MainDlgRunning, PlayHintPlaysOneMoveThenStops) {
   const size_t moves = PlayedMoves();
   const size_t presses = game.Presses().size();
   Click(IDC_PLAYHINT);
-  ASSERT_TRUE(g_autoPlay);
+  ASSERT_TRUE(AutoPlayIsOn());
   EXPECT_TRUE(PumpUntil([] { return !g_autoPlay; }, 8000)) << "the run did not end";
   EXPECT_FALSE(g_playHintOnce);
   // Nothing more after the run: the opponent's reply and the next tick come and go.
-  PumpUntil([] { return false; }, 1500);
-  EXPECT_EQ(PlayedMoves(), moves + 1);
+  EXPECT_EQ(SettledCount([&] { return PlayedMoves() - moves; }, 1, 1500), 1u);
   EXPECT_EQ(game.Presses().size(), presses + 1);
   EXPECT_TRUE(dlg().m_ready);
+}
+
+// The steps come every 301 ms and find nothing to play; the run ends at the first of them
+// 3000 ms or more after the press, never before.
+TEST_F(MainDlgRunning, PlayHintWithNothingToPlayEndsThreeSecondsAfterThePress) {
+  RestartGame(kNothingToPlay);
+  BringGameToFront();
+  const size_t presses = game.Presses().size();
+  const DWORD pressed = GetTickCount();
+  Click(IDC_PLAYHINT);
+  ASSERT_TRUE(AutoPlayIsOn());
+  ASSERT_TRUE(PumpUntil([] { return !g_autoPlay; }, 10000)) << "the run did not end";
+  EXPECT_GE(GetTickCount() - pressed, 3000u);
+  EXPECT_FALSE(g_playHintOnce);
+  EXPECT_TRUE(dlg().m_ready);
+  EXPECT_EQ(game.Presses().size(), presses);
 }
 
 // Searches started while it lives wait at their first sample until it is released.
@@ -290,15 +432,16 @@ TEST_F(MainDlgRunning, AStillHoldOfThreeSecondsTakesOver) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
     Click(IDC_AUTOPLAY);
-    ASSERT_TRUE(g_autoPlay);
+    ASSERT_TRUE(AutoPlayIsOn());
     dlg().m_ready = false;  // ticks without steps: only the watch runs
     const DWORD start = GetTickCount();
     {
       HeldButton held(r.at.x, r.at.y);
       PumpUntil([] { return !g_autoPlay; }, 4500);
       EXPECT_EQ(!g_autoPlay, r.stops);
+      // The first tick that finds the button down starts the hold, after `start`.
       if (r.stops) {
-        EXPECT_GE(GetTickCount() - start, kTakeOverHoldMs - 100);
+        EXPECT_GE(GetTickCount() - start, 3000u);
       }
       FlushMouseMessages();
     }
@@ -312,7 +455,7 @@ TEST_F(MainDlgRunning, TheGameIsBroughtBackToTheFront) {
   // Wine under Xvfb honours foreground changes, so the real switch is tested here.
   TestWindow other("OtherProgram", "other", kOffBoth.x - 200, kOffBoth.y - 200, 100, 100, 0, 0);
   Click(IDC_AUTOPLAY);
-  ASSERT_TRUE(g_autoPlay);
+  ASSERT_TRUE(AutoPlayIsOn());
   dlg().m_ready = false;  // no steps: only the keep-in-front check runs
   ASSERT_TRUE(PumpUntil([this] { return screen().IsForeground(); }, 2000));
   SetForegroundWindow(other.hwnd());

@@ -81,30 +81,39 @@ TEST_F(MainDlgTimers, MonitorTick) {
 }
 
 TEST_F(MainDlgTimers, AutoPlayTick) {
-  enum Hold { kNoHold, kHeldStill, kHeldOnAutoPlay, kHeldMoved };
+  enum Hold { kNoHold, kHeldOffAutoPlay, kHeldOnAutoPlay };
   struct Row {
     const char* what;
     bool ready;
     bool autoPlay;
     bool windowGone;
     Hold hold;
+    DWORD heldMs;  // since the hold was last found starting
+    int drift;     // pixels right of where it started
     const char* timers;
     bool autoPlayAfter;
   };
   const char* kOff = "-105 -105 -106 -107 -109";
   const Row rows[] = {
-      {"ready: the step asks the engine and waits for its search", true, true, false, kNoHold,
+      {"ready: the step asks the engine and waits for its search", true, true, false, kNoHold, 0, 0,
        "-105 +112:20 +105:301", true},
-      {"a move in flight: the step is skipped", false, true, false, kNoHold, "-105 +105:301", true},
-      {"the game window gone: auto-play goes off", false, true, true, kNoHold, kOff, false},
+      {"a move in flight: the step is skipped", false, true, false, kNoHold, 0, 0, "-105 +105:301",
+       true},
+      {"the game window gone: auto-play goes off", false, true, true, kNoHold, 0, 0, kOff, false},
       {"the game window gone with auto-play already off: it stays off", false, false, true, kNoHold,
-       "-105", false},
-      {"held still 3 s off the AutoPlay button: auto-play goes off", false, true, false, kHeldStill,
-       kOff, false},
-      {"held still 3 s on the AutoPlay button: auto-play stays on", false, true, false,
-       kHeldOnAutoPlay, "-105 +105:301", true},
-      {"a hold that moved more than 15 pixels starts again", false, true, false, kHeldMoved,
+       0, 0, "-105", false},
+      {"held still 3 s off the AutoPlay button: auto-play goes off", false, true, false,
+       kHeldOffAutoPlay, 3001, 0, kOff, false},
+      {"held still 2.5 s: auto-play stays on", false, true, false, kHeldOffAutoPlay, 2500, 0,
        "-105 +105:301", true},
+      {"held 3 s, drifted 10 pixels: still, auto-play goes off", false, true, false,
+       kHeldOffAutoPlay, 3001, 10, kOff, false},
+      {"held 3 s, drifted 15 pixels: still, auto-play goes off", false, true, false,
+       kHeldOffAutoPlay, 3001, 15, kOff, false},
+      {"held still 3 s on the AutoPlay button: auto-play stays on", false, true, false,
+       kHeldOnAutoPlay, 3001, 0, "-105 +105:301", true},
+      {"a hold that moved more than 15 pixels starts again", false, true, false, kHeldOffAutoPlay,
+       3001, 20, "-105 +105:301", true},
   };
   RECT button;
   ::GetWindowRect(::GetDlgItem(ui->hwnd(), IDC_AUTOPLAY), &button);
@@ -120,16 +129,17 @@ TEST_F(MainDlgTimers, AutoPlayTick) {
     std::unique_ptr<HeldButton> held;
     if (r.hold != kNoHold) {
       const POINT at = r.hold == kHeldOnAutoPlay ? onAutoPlay : kOffBoth;
+      // Where the hold started; the pointer has drifted from there to `at`.
+      g_takeOverPoint = POINT{at.x - r.drift, at.y};
       held = std::make_unique<HeldButton>(at.x, at.y);
-      g_takeOverPoint = r.hold == kHeldMoved ? POINT{at.x + 20, at.y} : at;
     }
-    g_takeOverTick = GetTickCount() - 3001;
+    g_takeOverTick = GetTickCount() - (r.hold != kNoHold ? r.heldMs : 3001);
     TakeTimerCalls();
     PostTimer(ui->hwnd(), TIMER_AUTOPLAY);
     held.reset();
     EXPECT_EQ(TakeTimerCalls(), r.timers);
     EXPECT_EQ(g_autoPlay, r.autoPlayAfter);
-    if (r.hold == kHeldMoved) {
+    if (r.drift > 15) {
       EXPECT_LT(GetTickCount() - g_takeOverTick, 1000u);
     }
     if (r.ready) {
@@ -200,8 +210,7 @@ TEST_F(MainDlgTimers, WaitsForTheSearch) {
       EXPECT_EQ(dlg().m_ready, !r.busy);
       EXPECT_EQ(g_autoPlay, r.autoPlay && !r.playHintOnce);
     }
-    PumpUntil([&] { return PlayedMoves() >= before + r.moves + 1; }, 400);
-    EXPECT_EQ(PlayedMoves() - before, size_t(r.moves));
+    EXPECT_EQ(SettledCount([&] { return PlayedMoves() - before; }, r.moves, 400), size_t(r.moves));
     g_autoPlay = false;
     g_playHintOnce = false;
   }
@@ -306,6 +315,64 @@ TEST_F(MainDlgTimers, KeepsTheGameInFront) {
     EXPECT_EQ(g_bringToFrontPending, r.pendingAfter);
     PumpUntil([&] { return screen().IsForeground(); }, r.gameInFrontAfter ? 2000 : 100);
     EXPECT_EQ(screen().IsForeground(), r.gameInFrontAfter);
+  }
+}
+
+// The dialog as it comes up: monitoring every half second, the clock allowed after a minute.
+TEST_F(MainDlgTimers, StartUpSetsTheMonitorAndTheClocksDelay) {
+  EXPECT_EQ(ui->StartUpTimerCalls(), "+104:500 +108:60000");
+}
+
+TEST_F(MainDlgTimers, AMinimizeIntoTheTrayHidesTheWindow100MsLater) {
+  const struct {
+    const char* what;
+    bool minimizeToTray;
+    const char* timers;
+  } rows[] = {
+      {"into the tray", true, "+103:100"},
+      {"tray off: only minimized", false, ""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    g_minimizeToTray = r.minimizeToTray;
+    TakeTimerCalls();
+    SendMessageA(ui->hwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_EQ(TakeTimerCalls(), r.timers);
+    EXPECT_TRUE(IsIconic(ui->hwnd()));
+    ShowWindow(ui->hwnd(), SW_RESTORE);
+  }
+  g_minimizeToTray = false;
+}
+
+// Between steps, the play speed times 301 ms; the first step after the switch comes after
+// 500 ms whatever the speed.
+TEST_F(MainDlgTimers, TheStepPeriodIsThePlaySpeedTimes301Ms) {
+  const struct {
+    int speed;
+    const char* afterTick;    // timer 105, a move in flight
+    const char* afterSearch;  // timer 112, the search ended without a hint
+  } rows[] = {
+      {2, "-105 +105:602", "-112 +105:602"},
+      {7, "-105 +105:2107", "-112 +105:2107"},
+      {10, "-105 +105:3010", "-112 +105:3010"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE("speed " + std::to_string(r.speed));
+    g_playSpeed = r.speed;
+    TakeTimerCalls();
+    Click(IDC_AUTOPLAY);
+    ASSERT_TRUE(AutoPlayIsOn());
+    EXPECT_EQ(TakeTimerCalls(), "+105:500 -106 +107:1000 +109:500");
+    dlg().m_ready = false;
+    PostTimer(ui->hwnd(), TIMER_AUTOPLAY);
+    EXPECT_EQ(TakeTimerCalls(), r.afterTick);
+    ShutDownSearch();
+    Engine::ResetHint();
+    PostTimer(ui->hwnd(), TIMER_AUTOPLAY_WAIT);
+    EXPECT_EQ(TakeTimerCalls(), r.afterSearch);
+    EXPECT_TRUE(dlg().m_ready);
+    Click(IDC_AUTOPLAY);
+    ASSERT_FALSE(g_autoPlay);
   }
 }
 
