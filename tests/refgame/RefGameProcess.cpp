@@ -49,9 +49,17 @@ bool StartProcess(const std::vector<std::string>& options, PROCESS_INFORMATION* 
 RefGameProcess::~RefGameProcess() { Stop(); }
 
 bool RefGameProcess::Start(const std::vector<std::string>& options, std::string* error) {
+  // The name carries this process's id, which wine hands out again in a long run: a log left
+  // behind by a game still running cannot be deleted, and must never pass for this game's.
   static int counter = 0;
-  m_logPath = TempPath("refgame-" + std::to_string(++counter) + ".log");
-  DeleteFileA(m_logPath.c_str());
+  for (;;) {
+    m_logPath = TempPath("refgame-" + std::to_string(++counter) + ".log");
+    if (DeleteFileA(m_logPath.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND) break;
+    if (counter > 1000) {
+      *error = "no free log name in " + TempPath("");
+      return false;
+    }
+  }
   std::vector<std::string> all = options;
   all.push_back("--log");
   all.push_back(m_logPath);

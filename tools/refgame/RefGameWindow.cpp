@@ -322,7 +322,11 @@ void RefGameWindow::Render() {
     PaintScene(BuildScene(), m_pictures, &frame);
   }
   m_surface.Update(frame);
+  // Painted now, not when the loop next finds the queue empty: on a busy machine a deferred
+  // paint left the old picture up for tens of milliseconds after the game had moved on, and
+  // a player who pressed what the screen still showed hit a cell already taken.
   InvalidateRect(m_main, nullptr, FALSE);
+  UpdateWindow(m_main);
 }
 
 void RefGameWindow::LogScreen() {
