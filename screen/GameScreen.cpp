@@ -7,6 +7,7 @@
 #include "imaging/Capture.h"
 #include "imaging/ImageSearch.h"
 #include "screen/InputHelpers.h"
+#include "screen/ScreenClock.h"
 #include "screen/ScreenLayout.h"
 #include "screen/ScreenState.h"
 #include "screen/WindowFinder.h"
@@ -113,7 +114,7 @@ bool IsBrowserWindow(HWND window) {
 
 void GameScreen::ResetBrowserZoomIfDue() {
   if (!g_browserZoomPending || GetForegroundWindow() != m_gameWindow) return;
-  if (GetTickCount() - g_windowSwitchTick < kZoomResetDelayMs) return;
+  if (g_screenTickCount() - g_windowSwitchTick < kZoomResetDelayMs) return;
   g_browserZoomPending = false;
   if (!IsBrowserWindow(m_gameWindow)) return;
   // Ctrl+0: the browsers' reset of the page zoom, so the game is drawn at its own size.
@@ -144,7 +145,7 @@ bool GameScreen::LocateGameArea() {
   if (m_gameWindow != g_previousGameWindow) {
     g_areaFound = false;
     g_browserZoomPending = true;
-    g_windowSwitchTick = GetTickCount();
+    g_windowSwitchTick = g_screenTickCount();
   }
   ResetBrowserZoomIfDue();
   g_previousGameWindow = m_gameWindow;

@@ -10,6 +10,7 @@
 
 #include "engine/BoardText.h"
 #include "screen/GameScreen.h"
+#include "screen/ScreenClock.h"
 #include "screen/ScreenState.h"
 #include "settings/Settings.h"
 #include "tests/common/TestWindow.h"
@@ -264,9 +265,22 @@ TEST_F(EdgeLocate, AnyChangeOfTheWindowSizeLosesTheAnchor) {
 
 namespace {
 
+// The screen reader's clock, set by the test to the millisecond.
+DWORD g_fakeNow = 0;
+DWORD WINAPI FakeTickCount() { return g_fakeNow; }
+
 class BrowserZoom : public EdgeLocate {
 protected:
   BrowserZoom() : EdgeLocate("Chrome_WidgetWin_1") {}
+  void SetUp() override {
+    EdgeLocate::SetUp();
+    realClock_ = g_screenTickCount;
+    g_screenTickCount = &FakeTickCount;
+  }
+  void TearDown() override {
+    g_screenTickCount = realClock_;
+    EdgeLocate::TearDown();
+  }
 
   // The keys that reached this thread's windows meanwhile.
   std::vector<std::pair<UINT, WPARAM>> Keys() {
@@ -280,18 +294,16 @@ protected:
     }
     return keys;
   }
-  // The tick count just after it changed: the next millisecond is all ahead.
-  static DWORD FreshTick() {
-    DWORD t = GetTickCount();
-    while (GetTickCount() == t) {
-    }
-    return GetTickCount();
-  }
+
+private:
+  TickCountFn realClock_ = nullptr;
 };
 
 }  // namespace
 
 TEST_F(BrowserZoom, SentOnlyInFrontAndNotBefore3000Ms) {
+  const DWORD taken = 100000;
+  g_fakeNow = taken;
   Show(PaintFrame(BoardScene(kPlayBoard)));
   TestWindow other("GlimmoxEdgeOther", "other", 700, 700, 100, 100);
   GameScreen screen;
@@ -302,37 +314,57 @@ TEST_F(BrowserZoom, SentOnlyInFrontAndNotBefore3000Ms) {
   SetForegroundWindow(other.hwnd());
   PumpTestMessages(50);
   if (GetForegroundWindow() != other.hwnd()) GTEST_SKIP() << "no foreground control here";
+  SetForegroundWindow(window.hwnd());
+  PumpTestMessages(50);
+  ASSERT_EQ(window.hwnd(), GetForegroundWindow());
   Keys();
-  g_windowSwitchTick = GetTickCount() - 10000;
+  g_fakeNow = taken + 2999;
+  screen.LocateGameArea();
+  EXPECT_TRUE(g_browserZoomPending) << "2999 ms after the window was taken";
+  EXPECT_TRUE(Keys().empty()) << "2999 ms after the window was taken";
+
+  SetForegroundWindow(other.hwnd());
+  PumpTestMessages(50);
+  ASSERT_EQ(other.hwnd(), GetForegroundWindow());
+  Keys();
+  g_fakeNow = taken + 10000;
   screen.LocateGameArea();
   EXPECT_TRUE(g_browserZoomPending) << "not while another window is in front";
-  EXPECT_TRUE(Keys().empty());
+  EXPECT_TRUE(Keys().empty()) << "not while another window is in front";
 
   SetForegroundWindow(window.hwnd());
   PumpTestMessages(50);
   ASSERT_EQ(window.hwnd(), GetForegroundWindow());
-  // A read takes a while before it looks at the clock, which may tick meanwhile: one of a few
-  // reads started just after a tick must find 2999 ms gone and send nothing.
-  bool waited = false;
-  for (int attempt = 0; attempt < 5 && !waited; ++attempt) {
-    g_browserZoomPending = true;
-    Keys();
-    g_windowSwitchTick = FreshTick() - 2999;
-    screen.LocateGameArea();
-    waited = g_browserZoomPending && Keys().empty();
-  }
-  EXPECT_TRUE(waited) << "not at 2999 ms";
-  g_browserZoomPending = true;
-
-  g_windowSwitchTick = FreshTick() - 3000;
-  screen.LocateGameArea();
-  EXPECT_FALSE(g_browserZoomPending) << "due at 3000 ms";
-  const std::vector<std::pair<UINT, WPARAM>> ctrlZero = {
+  using KeyList = std::vector<std::pair<UINT, WPARAM>>;
+  const KeyList ctrlZero = {
       {WM_KEYDOWN, VK_CONTROL}, {WM_KEYDOWN, 0x30}, {WM_KEYUP, 0x30}, {WM_KEYUP, VK_CONTROL}};
-  EXPECT_EQ(ctrlZero, Keys());
-
-  screen.LocateGameArea();
-  EXPECT_TRUE(Keys().empty()) << "once per window change";
+  struct Case {
+    DWORD switched, now;
+    bool sent;
+  };
+  // The tick count wraps after 49.7 days: the time gone is the unsigned difference.
+  const Case cases[] = {
+      {taken, taken + 2999, false},
+      {0xFFFFFFFFu - 1000, 1998, false},
+      {0xFFFFFFFFu - 1000, 1999, true},
+      {taken, taken + 3000, true},
+  };
+  for (const Case& c : cases) {
+    const std::string what =
+        std::to_string(c.now - c.switched) + " ms gone since " + std::to_string(c.switched);
+    g_browserZoomPending = true;
+    g_windowSwitchTick = c.switched;
+    g_fakeNow = c.now;
+    Keys();
+    screen.LocateGameArea();
+    EXPECT_EQ(!c.sent, g_browserZoomPending) << what;
+    EXPECT_EQ(c.sent ? ctrlZero : KeyList(), Keys()) << what;
+    if (c.sent) {
+      g_fakeNow += 10000;
+      screen.LocateGameArea();
+      EXPECT_TRUE(Keys().empty()) << what << ": once per window change";
+    }
+  }
 }
 
 namespace {

@@ -1,0 +1,3 @@
+#include "screen/ScreenClock.h"
+
+TickCountFn g_screenTickCount = &GetTickCount;
