@@ -12,6 +12,7 @@
 
 #include "settings/CConfig.h"
 #include "settings/SettingsFile.h"
+#include "tests/common/ExclusiveHold.h"
 
 namespace {
 
@@ -240,34 +241,6 @@ TEST(CConfig, PathTooLongForTheBuffer) {
 }
 
 namespace {
-
-// Another program holding the file open exclusively (share mode 0), as virus scanners and
-// sync tools do, until releaseAfterMs have passed or the hold ends.
-class ExclusiveHold {
-public:
-  ExclusiveHold(const std::string& path, int releaseAfterMs = -1) {
-    m_file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (releaseAfterMs >= 0)
-      m_release = std::thread([this, releaseAfterMs] {
-        Sleep(static_cast<DWORD>(releaseAfterMs));
-        Release();
-      });
-  }
-  ~ExclusiveHold() {
-    if (m_release.joinable()) m_release.join();
-    Release();
-  }
-  bool Held() const { return m_file != INVALID_HANDLE_VALUE; }
-  void Release() {
-    HANDLE file = InterlockedExchangePointer(&m_file, INVALID_HANDLE_VALUE);
-    if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
-  }
-
-private:
-  HANDLE volatile m_file;
-  std::thread m_release;
-};
 
 // A settings file of its own in a folder beside the test program, so that tests run side by
 // side never share one.
