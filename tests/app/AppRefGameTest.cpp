@@ -124,11 +124,35 @@ void ExpectStatistics(HWND product, const char* games, const char* hiScore, cons
 
 // Every press was a move the game took, the button of the screen that showed, or the
 // game-over mark, which the engine answers with its region's action and the game ignores.
-void ExpectEveryPressTaken(const std::vector<LogLine>& presses) {
-  for (const LogLine& p : presses) {
-    if (p.Get("result") == "ignored") {
-      EXPECT_EQ(p.Get("reason"), "game-over") << p.text;
+// The game leaves its game-over screen for the results by itself: a press aimed at the mark
+// from a look taken just before may arrive just after (on a busy machine the assistant can be
+// held off the processor between its last look and its press). One such press is allowed
+// after each game-over screen, and only on the mark: (x+220, y-111) to (x+250, y-85), right
+// and bottom excluded, from that screen's anchor.
+void ExpectEveryPressTaken(const std::vector<LogLine>& log) {
+  std::string screen, previous;
+  int ax = 0, ay = 0;
+  bool lateMarkPress = false;
+  for (const LogLine& l : log) {
+    if (l.words.size() < 2) continue;
+    if (l.words[1] == "game" && l.Get("event") == "screen") {
+      previous = screen;
+      screen = l.Get("name");
+      if (screen == "gameover") {
+        ax = l.Int("ax");
+        ay = l.Int("ay");
+      }
+      lateMarkPress = false;
+      continue;
     }
+    if (l.words[1] != "press" || l.Get("result") != "ignored") continue;
+    if (l.Get("reason") == "game-over") continue;
+    const int x = l.Int("wx"), y = l.Int("wy");
+    const bool onTheMark = x >= ax + 220 && x < ax + 250 && y >= ay - 111 && y < ay - 85;
+    const bool late = l.Get("win") == "main" && l.Get("reason") == "no-target" &&
+                      screen == "results" && previous == "gameover" && onTheMark;
+    EXPECT_TRUE(late && !lateMarkPress) << l.text;
+    lateMarkPress = true;
   }
 }
 
@@ -163,7 +187,7 @@ TEST_F(ProductPlaysTheGame, WholeGamesByItselfCountedInItsStatistics) {
       << "game " << games + 1 << " did not start";
   const std::vector<LogLine> log = game.Log();
   const std::vector<LogLine> presses = RefLines(log, "press");
-  ExpectEveryPressTaken(presses);
+  ExpectEveryPressTaken(log);
   std::vector<std::string> buttons, expected;
   for (const LogLine& p : presses)
     if (p.Get("hit") == "button") buttons.push_back(p.Get("name"));
@@ -187,7 +211,7 @@ TEST_F(ProductPlaysTheGame, StopsAfterTheFirstGameWithPlayAgainOff) {
   EXPECT_EQ(RefLines(log, "game", "over").size(), 1u);
   EXPECT_FALSE(GameStarted(game, 2));
   const std::vector<LogLine> presses = RefLines(log, "press");
-  ExpectEveryPressTaken(presses);
+  ExpectEveryPressTaken(log);
   for (const LogLine& p : presses) EXPECT_NE(p.Get("hit"), "button") << p.text;
   ExpectStatistics(product->Window(), "Games: 1", "HiScore: 120", "Tokens: 9");
   EXPECT_TRUE(product->Close(5000));
@@ -308,7 +332,7 @@ TEST_F(ProductPlaysTheGame, SoakOfManyGames) {
       "longest-quiet-ms=%ld working-set-kib-after-each-game=[%s]\n",
       RefLines(log, "game", "over").size(), presses.size(), moves, buttons, ignored, longestQuiet,
       memory.c_str());
-  ExpectEveryPressTaken(presses);
+  ExpectEveryPressTaken(log);
   EXPECT_EQ(buttons, 2 * games);
   EXPECT_LT(longestQuiet, 10000);
   const std::string count = std::to_string(games);

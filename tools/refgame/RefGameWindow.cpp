@@ -327,6 +327,19 @@ void RefGameWindow::Render() {
   // a player who pressed what the screen still showed hit a cell already taken.
   InvalidateRect(m_main, nullptr, FALSE);
   UpdateWindow(m_main);
+  ShowNow();
+}
+
+// Under wine a window's new pixels reach the X screen only when its thread next waits for
+// messages, and the X server takes them in its own time: a moment's wait hands them over, and
+// a read of the screen (a round trip through the same connection) returns once they are there.
+void RefGameWindow::ShowNow() {
+  MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+  HDC screen = GetDC(nullptr);
+  POINT corner = {0, 0};
+  ClientToScreen(m_main, &corner);
+  GetPixel(screen, corner.x, corner.y);
+  ReleaseDC(nullptr, screen);
 }
 
 void RefGameWindow::LogScreen() {

@@ -54,6 +54,7 @@ private:
   Point Anchor() const;
   Scene BuildScene() const;
   void Render();
+  void ShowNow();
   void LogScreen();
   void OnMainPress(int button, POINT client);
   void OnPopupPress(Popup* popup, int button, POINT client);
