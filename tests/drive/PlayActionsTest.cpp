@@ -27,6 +27,7 @@ const int kGameOver = kFlagGameOverMark, kNo = kFlagNoButton, kPlayAgain = kFlag
 struct Press {
   UINT message;
   POINT point;  // client = window-relative: the window has no frame
+  DWORD time;   // when the press was made (GetMessageTime)
 };
 
 void SetHint(int x, int y) {
@@ -64,7 +65,8 @@ protected:
   void Record(TestWindow& target) {
     target.Listen([this](UINT msg, WPARAM, LPARAM lp) {
       if (msg != WM_LBUTTONDOWN && msg != WM_RBUTTONDOWN && msg != WM_MBUTTONDOWN) return false;
-      presses.push_back(Press{msg, POINT{(short)LOWORD(lp), (short)HIWORD(lp)}});
+      presses.push_back(Press{msg, POINT{(short)LOWORD(lp), (short)HIWORD(lp)},
+                              static_cast<DWORD>(GetMessageTime())});
       return true;
     });
   }
@@ -247,15 +249,23 @@ TEST_F(PlayActionsTest, StopsWhereTheRulesSay) {
 }
 
 TEST_F(PlayActionsTest, WaitsAfterEveryActionButTheLast) {
-  // Three actions of which two click nothing: still two waits of 301 ms.
-  DWORD t0 = GetTickCount();
-  ExpectClicks({kUnplaced, -3, kYes}, {kYes}, "two unclicked, one clicked");
-  DWORD took = GetTickCount() - t0;
-  EXPECT_GE(took, 2u * 301u - 20u);
-  EXPECT_LT(took, 3u * 301u);
-  t0 = GetTickCount();
-  ExpectClicks({kYes}, {kYes}, "one action");
-  EXPECT_LT(GetTickCount() - t0, 301u);
+  // [unplaced, yes, -3, yes]: the unclicked actions are waited after as well, so the first
+  // press comes one wait of 301 ms after the start and the second two waits after the first;
+  // nothing is waited after the last. Timed from the presses themselves, so that the work
+  // around the list (a busy machine makes it slow) does not count.
+  const DWORD start = GetTickCount();
+  presses.clear();
+  ActionList list = {kUnplaced, kYes, -3, kYes};
+  screen.PlayActions(list);
+  const DWORD returned = GetTickCount();
+  WaitWithMessages(40);  // let the last presses arrive
+  ASSERT_EQ(presses.size(), 2u);
+  const DWORD first = presses[0].time - start, between = presses[1].time - presses[0].time;
+  EXPECT_GE(first, 301u - 20u);
+  EXPECT_LT(first, 2u * 301u) << "two waits before the first press";
+  EXPECT_GE(between, 2u * 301u - 20u);
+  EXPECT_LT(between, 3u * 301u) << "three waits between the presses";
+  EXPECT_LT(returned - presses[1].time, 301u) << "a wait after the last action";
 }
 
 TEST_F(PlayActionsTest, ClicksNothingWithoutAGameAreaHintOrWindow) {
