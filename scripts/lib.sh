@@ -22,6 +22,14 @@ ensure_packages() {
   apt-get update -qq >/dev/null && apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# Every wine program here is started through `setarch -R`: no address-space randomization.
+# Debian's wine64 has no preloader, so nothing holds the fixed address of the shared user data
+# page (0x7ffe0000) while the loader itself starts, and the kernel puts the loader's heap (brk)
+# anywhere in the 1 GiB above it. About one start in 7000 found its heap on that page: wine
+# then says "failed to map the shared user data: c0000018" (hidden by WINEDEBUG=-all) and the
+# process ends before any of its own code runs; a child's CreateProcess fails with error 1359
+# and a test program started by CTest fails at once with no output. Without randomization the
+# heap starts just above the loader, 750 MB below the page. Children inherit the setting.
 start_wine_and_display() {
   export WINEPREFIX
   WINEPREFIX=$(mktemp -d /tmp/glimmox-wine.XXXXXX)
@@ -37,17 +45,19 @@ start_wine_and_display() {
     export DISPLAY=:$n
     for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
   fi
-  wineboot -i >/dev/null 2>&1
+  setarch -R wineboot -i >/dev/null 2>&1
   # Without a window manager Wine leaves decorated frames unpainted; undecorated
   # windows are painted whole, so frame-relative reads work.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1
+  setarch -R wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f \
+    >/dev/null 2>&1
   # Unmanaged windows: with no window manager running, a managed window's DestroyWindow
   # waits about 2 s for one to answer.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  setarch -R wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+    >/dev/null 2>&1
   # Dialog templates use "MS Sans Serif" 8 pt, which Windows measures at 6 x 13 base units.
   # With only DejaVu here Wine falls back to a wider face (7 x 13): dialog 102 came out
   # 264 px wide instead of 227. The condensed face measures as Windows does.
-  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+  setarch -R wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
     /v "MS Sans Serif" /t REG_SZ /d "DejaVu Sans Condensed" /f >/dev/null 2>&1
   wineserver -w
   wineserver -p >/dev/null 2>&1

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/StartFailure.h"
+
 #ifndef ZIMBREL_TANDREL_EXE
 #error "ZIMBREL_TANDREL_EXE must name ZimbrelTandrel.exe"
 #endif
@@ -116,7 +118,7 @@ bool RunProgramAndReadLayout(Layout* layout, std::string* error) {
   PROCESS_INFORMATION process = {};
   if (!::CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &process)) {
-    *error = "cannot start " + ExePath();
+    *error = StartFailureText(command);
     return false;
   }
   Found found = {process.dwProcessId, nullptr};

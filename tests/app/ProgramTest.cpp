@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/StartFailure.h"
+
 #ifndef ZIMBREL_TANDREL_EXE
 #error "ZIMBREL_TANDREL_EXE must name ZimbrelTandrel.exe"
 #endif
@@ -56,8 +58,10 @@ public:
     startup.cb = sizeof(startup);
     const DWORD start = ::GetTickCount();
     if (!::CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &process))
+                          &startup, &process)) {
+      startError = StartFailureText(command);
       return;
+    }
     Found found = {process.dwProcessId, nullptr};
     while (found.window == nullptr && ::GetTickCount() - start < 15000) {
       ::EnumWindows(&FindMainWindow, reinterpret_cast<LPARAM>(&found));
@@ -90,11 +94,12 @@ public:
   PROCESS_INFORMATION process = {};
   HWND window = nullptr;
   DWORD shownAfter = 0;
+  std::string startError;
 };
 
 TEST(ProgramTest, ShowsItsWindowAndEndsWithCodeZeroOnClose) {
   Program program;
-  ASSERT_TRUE(program.Started()) << "cannot start " << ExePath();
+  ASSERT_TRUE(program.Started()) << program.startError;
   ASSERT_NE(program.window, nullptr) << "no window with the caption of template 102";
   std::printf("window shown %lu ms after the start\n",
               static_cast<unsigned long>(program.shownAfter));

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "screen/MouseInput.h"
+#include "tests/common/StartFailure.h"
 
 std::string WindowsPath(const std::string& path) {
   std::string out = path;
@@ -57,7 +58,12 @@ bool ChildProcess::Start(const std::string& exe, const std::vector<std::string>&
     SECURITY_ATTRIBUTES sa = {sizeof(sa), nullptr, TRUE};
     out = CreateFileA(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &sa,
                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (out == INVALID_HANDLE_VALUE) return false;
+    if (out == INVALID_HANDLE_VALUE) {
+      m_startError = "cannot open " + outputFile + " for the child's output, error " +
+                     std::to_string(GetLastError());
+      std::fprintf(stderr, "%s\n", m_startError.c_str());
+      return false;
+    }
     si.dwFlags = STARTF_USESTDHANDLES;
     si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
     si.hStdOutput = out;
@@ -67,6 +73,11 @@ bool ChildProcess::Start(const std::string& exe, const std::vector<std::string>&
   line.push_back('\0');
   BOOL ok = CreateProcessA(nullptr, line.data(), nullptr, nullptr, out != INVALID_HANDLE_VALUE, 0,
                            nullptr, nullptr, &si, &m_info);
+  if (!ok) {
+    // Printed as well: some callers only see false.
+    m_startError = StartFailureText(command);
+    std::fprintf(stderr, "%s\n", m_startError.c_str());
+  }
   if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
   return ok != FALSE;
 }

@@ -24,6 +24,8 @@ public:
   // one is given.
   bool Start(const std::string& exe, const std::vector<std::string>& args,
              const std::string& outputFile = std::string());
+  // Why the last Start failed (also printed to the standard error).
+  const std::string& StartError() const { return m_startError; }
   // Waits up to timeoutMs, pumping messages. True when it ended; its code in *exitCode.
   bool Wait(DWORD timeoutMs, DWORD* exitCode);
   void Kill();
@@ -31,4 +33,5 @@ public:
 
 private:
   PROCESS_INFORMATION m_info = {};
+  std::string m_startError;
 };

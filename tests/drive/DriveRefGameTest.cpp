@@ -48,7 +48,7 @@ PlayRun Play(std::vector<std::string> gameArgs, std::vector<std::string> driveAr
   ChildProcess game, driver;
   gameArgs.push_back("--log");
   gameArgs.push_back(gameLog);
-  EXPECT_TRUE(game.Start(WindowsPath(GLIMMOX_REFGAME_EXE), gameArgs));
+  EXPECT_TRUE(game.Start(WindowsPath(GLIMMOX_REFGAME_EXE), gameArgs)) << game.StartError();
   DWORD start = GetTickCount();
   while (!HasEvent(ParseLog(ReadLines(gameLog)), "ready")) {
     if (GetTickCount() - start > 20000 || !game.Running()) {
@@ -60,7 +60,8 @@ PlayRun Play(std::vector<std::string> gameArgs, std::vector<std::string> driveAr
   if (ready) ready(ParseLog(ReadLines(gameLog)));
   driveArgs.push_back("--timeout-ms");
   driveArgs.push_back(std::to_string(timeoutMs + 5000));  // the driver's own last resort
-  EXPECT_TRUE(driver.Start(WindowsPath(GLIMMOX_DRIVE_EXE), driveArgs, driveOut));
+  EXPECT_TRUE(driver.Start(WindowsPath(GLIMMOX_DRIVE_EXE), driveArgs, driveOut))
+      << driver.StartError();
   start = GetTickCount();
   for (;;) {
     if (driver.Wait(200, &run.driverExit)) {
@@ -260,12 +261,14 @@ TEST(DriveRefGame, StopsWhenTheGameWindowIsGone) {
   const std::string gameLog = TempFile("ref");
   const std::string driveOut = TempFile("drv");
   ChildProcess game, driver;
-  ASSERT_TRUE(game.Start(WindowsPath(GLIMMOX_REFGAME_EXE), {"--log", gameLog}));
+  ASSERT_TRUE(game.Start(WindowsPath(GLIMMOX_REFGAME_EXE), {"--log", gameLog}))
+      << game.StartError();
   DWORD start = GetTickCount();
   while (!HasEvent(ParseLog(ReadLines(gameLog)), "ready") && GetTickCount() - start < 20000)
     WaitWithMessages(50);
   ASSERT_TRUE(driver.Start(WindowsPath(GLIMMOX_DRIVE_EXE),
-                           {"--speed", "1", "--games", "3", "--timeout-ms", "30000"}, driveOut));
+                           {"--speed", "1", "--games", "3", "--timeout-ms", "30000"}, driveOut))
+      << driver.StartError();
   while (RefLines(ParseLog(ReadLines(gameLog)), "press").empty() && GetTickCount() - start < 30000)
     WaitWithMessages(50);
   game.Kill();

@@ -22,7 +22,7 @@ ReadRun RunRead(const std::vector<std::string>& args) {
   ReadRun run;
   const std::string out = TempFile("rd");
   ChildProcess read;
-  EXPECT_TRUE(read.Start(WindowsPath(GLIMMOX_READ_EXE), args, out));
+  EXPECT_TRUE(read.Start(WindowsPath(GLIMMOX_READ_EXE), args, out)) << read.StartError();
   run.ended = read.Wait(30000, &run.exitCode);
   read.Kill();
   run.output = ReadFileText(out);
@@ -99,7 +99,8 @@ TEST(GlimmoxRead, PrintsOnlyTheNumbersTheScreenShows) {
     std::vector<std::string> gameArgs = c.gameArgs;
     gameArgs.insert(gameArgs.end(), {"--log", gameLog});
     ChildProcess game;
-    ASSERT_TRUE(game.Start(WindowsPath(GLIMMOX_REFGAME_EXE), gameArgs)) << c.what;
+    ASSERT_TRUE(game.Start(WindowsPath(GLIMMOX_REFGAME_EXE), gameArgs))
+        << c.what << ": " << game.StartError();
     bool ready = false;
     for (DWORD start = GetTickCount(); !ready && GetTickCount() - start < 20000;) {
       for (const std::string& line : ReadLines(gameLog))

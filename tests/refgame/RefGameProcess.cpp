@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "tests/common/StartFailure.h"
 #include "tools/refgame/RefGameWindow.h"
 #include "tools/refgame/WinPictures.h"
 
@@ -33,15 +34,20 @@ std::string Quote(const std::string& arg) {
   return out + "\"";
 }
 
-bool StartProcess(const std::vector<std::string>& options, PROCESS_INFORMATION* pi) {
+// On failure *error says why.
+bool StartProcess(const std::vector<std::string>& options, PROCESS_INFORMATION* pi,
+                  std::string* error) {
   std::string command = Quote(ExePath());
   for (const std::string& o : options) command += " " + Quote(o);
   std::vector<char> buffer(command.begin(), command.end());
   buffer.push_back('\0');
   STARTUPINFOA si{};
   si.cb = sizeof(si);
-  return CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
-                        pi) != 0;
+  if (CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                     pi))
+    return true;
+  *error = StartFailureText(command);
+  return false;
 }
 
 }  // namespace
@@ -63,10 +69,7 @@ bool RefGameProcess::Start(const std::vector<std::string>& options, std::string*
   std::vector<std::string> all = options;
   all.push_back("--log");
   all.push_back(m_logPath);
-  if (!StartProcess(all, &m_process)) {
-    *error = "CreateProcess failed for " + ExePath();
-    return false;
-  }
+  if (!StartProcess(all, &m_process, error)) return false;
   int ready = WaitForLine({"event=ready"}, 20000);
   if (ready < 0) {
     *error = Running() ? "no ready line within 20 s" : "the game ended before it was ready";
@@ -135,7 +138,11 @@ int RefGameProcess::WaitForLine(const std::vector<std::string>& parts, DWORD tim
 
 int RunRefGameToEnd(const std::vector<std::string>& options, DWORD timeoutMs) {
   PROCESS_INFORMATION pi{};
-  if (!StartProcess(options, &pi)) return -1;
+  std::string error;
+  if (!StartProcess(options, &pi, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return -1;
+  }
   int result = -1;
   if (WaitForSingleObject(pi.hProcess, timeoutMs) == WAIT_OBJECT_0) {
     DWORD code = 0;

@@ -1,5 +1,6 @@
 // Runs the ticker as the program does and exits as the program does when the event named on
-// the command line is set: ticker_exit_child URL EVENT.
+// the command line is set: ticker_exit_child URL EVENT. Exit code 0, or 4 when the ticker's
+// thread had not ended within the program's wait of 1000 ms.
 #include <windows.h>
 
 #include "tests/ticker/TickerTestWindow.h"
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   PumpUntil([&] { return WaitForSingleObject(exitNow, 0) == WAIT_OBJECT_0; }, INFINITE);
 
   // The main window's exit: stop the ticker, then the window goes and the globals with it.
-  g_ticker.Stop(1000);
+  const bool ended = g_ticker.Stop(1000);
   delete parent;
-  return 0;
+  return ended ? 0 : 4;
 }

@@ -17,6 +17,7 @@
 #include <shlobj.h>
 #include <wininet.h>
 
+#include "tests/common/StartFailure.h"
 #include "tests/ticker/TestHttpServer.h"
 #include "tests/ticker/TickerTestWindow.h"
 #include "app/StatusBarTicker.h"
@@ -445,35 +446,54 @@ TEST_F(TickerThreadTest, EachFailureEndsTheThreadWithItsTextAndShowsNothing) {
   EXPECT_EQ(TickerThreadProc(nullptr), 1u);
 }
 
-TEST_F(TickerThreadTest, StopLetsGoOfAStalledDownload) {
-  server_.Stall();
-  TickerTestWindow parent(200, 16);
-  // The ticker lives in storage the test can inspect after destroying it.
-  alignas(StatusBarTicker) unsigned char storage[sizeof(StatusBarTicker)];
-  StatusBarTicker* ticker = new (storage) StatusBarTicker();
-  ticker->Init(parent.window, kStatusControlId, server_.Url(), kKeys, kWhite, kRed);
-  ticker->Start();
-  ASSERT_TRUE(server_.WaitForRequests(1, 30000));
+// Stop as the program calls it at exit, with 1000 ms, during a download that hangs or never
+// ends: the thread has ended when Stop returns (it takes tens of ms; 1000 ms leaves room for a
+// busy machine, while a download that holds the stop takes all of it).
+TEST_F(TickerThreadTest, StopWithTheProgramsWaitEndsAHangingOrEndlessDownload) {
+  for (const bool endless : {false, true}) {
+    SCOPED_TRACE(endless ? "endless" : "stalled");
+    SetUp();
+    TestHttpServer server;
+    if (endless) {
+      server.AnswerEndlessly();
+    } else {
+      server.Stall();
+    }
+    TickerTestWindow parent(200, 16);
+    // The ticker lives in storage the test can inspect after destroying it.
+    alignas(StatusBarTicker) unsigned char storage[sizeof(StatusBarTicker)];
+    StatusBarTicker* ticker = new (storage) StatusBarTicker();
+    ticker->Init(parent.window, kStatusControlId, server.Url(), kKeys, kWhite, kRed);
+    ticker->Start();
+    ASSERT_TRUE(server.WaitForRequests(1, 30000));
 
-  // Stop cuts the download off: the thread ends (the bound only keeps a fault from hanging).
-  DWORD result = 99;
-  EXPECT_TRUE(ticker->Stop(30000, &result));
-  EXPECT_EQ(result, 1u);
-  ticker->~StatusBarTicker();
-  unsigned char destroyed[sizeof(storage)];
-  std::memcpy(destroyed, storage, sizeof(storage));
+    DWORD result = 99;
+    const DWORD begin = GetTickCount();
+    EXPECT_TRUE(ticker->Stop(1000, &result)) << "the thread still ran 1000 ms after Stop";
+    std::printf("%s download: Stop returned after %lu ms\n", endless ? "endless" : "stalled",
+                GetTickCount() - begin);
+    EXPECT_EQ(result, 1u);
+    ticker->~StatusBarTicker();
+    unsigned char destroyed[sizeof(storage)];
+    std::memcpy(destroyed, storage, sizeof(storage));
 
-  // The download goes on once the server lets go; whatever the thread then finds, it must not
-  // write into the destroyed object.
-  server_.ReleaseStalled();
-  ASSERT_TRUE(PumpUntil([] { return g_ended > 0; }, 120000));
-  EXPECT_EQ(std::memcmp(storage, destroyed, sizeof(storage)), 0);
-  EXPECT_EQ(parent.Ticker(), nullptr);
+    // The download goes on once the server lets go; whatever the thread then finds, it must
+    // not write into the destroyed object.
+    if (endless) {
+      EXPECT_TRUE(server.WaitForEndlessClosed(1, 30000));
+    } else {
+      server.ReleaseStalled();
+    }
+    ASSERT_TRUE(PumpUntil([] { return g_ended > 0; }, 120000));
+    EXPECT_EQ(std::memcmp(storage, destroyed, sizeof(storage)), 0);
+    EXPECT_EQ(parent.Ticker(), nullptr);
+  }
 }
 
 // The program's exit during a download that hangs or never ends: a child process runs the
-// ticker as the program does and exits on a signal. It ends with 0 (the bound only keeps a
-// fault from hanging the test; the times are printed) and leaves no file behind.
+// ticker as the program does and exits on a signal. It ends with 0 (its Stop of 1000 ms saw
+// the thread end) within 2 s of the signal, far above the tens of ms it takes, so only a
+// download that holds the exit reaches the bound; and it leaves no file behind.
 TEST(TickerExit, AHangingOrEndlessDownloadDoesNotHoldTheExit) {
   TestHttpServer server;
   char self[MAX_PATH];
@@ -502,8 +522,10 @@ TEST(TickerExit, AHangingOrEndlessDownloadDoesNotHoldTheExit) {
       STARTUPINFOA startup = {};
       startup.cb = sizeof(startup);
       PROCESS_INFORMATION process = {};
-      ASSERT_TRUE(CreateProcessA(child.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
-                                 nullptr, &startup, &process));
+      const BOOL started = CreateProcessA(child.c_str(), &command[0], nullptr, nullptr, FALSE, 0,
+                                          nullptr, nullptr, &startup, &process);
+      const DWORD startError = GetLastError();
+      ASSERT_TRUE(started) << StartFailureText(startError, command);
       ASSERT_TRUE(server.WaitForRequests(++requests, 60000));  // its download runs now
       const DWORD begin = GetTickCount();
       SetEvent(exitNow);
@@ -513,7 +535,10 @@ TEST(TickerExit, AHangingOrEndlessDownloadDoesNotHoldTheExit) {
       GetExitCodeProcess(process.hProcess, &code);
       if (waited != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
       EXPECT_EQ(waited, WAIT_OBJECT_0);
-      EXPECT_EQ(code, 0u);
+      EXPECT_LE(took, 2000u) << "the exit took " << took << " ms";
+      EXPECT_EQ(code, 0u) << (code == 4   ? "its Stop(1000) found the thread still running"
+                              : code == 3 ? "it could not open the exit event"
+                                          : "");
       EXPECT_EQ(CountTempFiles(), tempFiles);
       if (took > slowest) slowest = took;
       std::printf("%s exit %d: exit code %lu after %lu ms\n", mode, run, code, took);
