@@ -25,6 +25,10 @@ std::string StartFailureText(DWORD error, const std::string& commandLine) {
   char code[40];
   std::snprintf(code, sizeof(code), "error %lu (0x%08lx)", static_cast<unsigned long>(error),
                 static_cast<unsigned long>(error));
-  return std::string("CreateProcess failed with ") + code + ": " + ErrorText(error) +
+  // Wine's answer when the new process ended before any of its own code ran (its loader
+  // could not set up the address space: see scripts/lib.sh).
+  const char* const hint =
+      error == ERROR_INTERNAL_ERROR ? " (under wine: the new process ended while starting)" : "";
+  return std::string("CreateProcess failed with ") + code + ": " + ErrorText(error) + hint +
          "; command line: " + commandLine;
 }
