@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -122,22 +123,34 @@ void ExpectStatistics(HWND product, const char* games, const char* hiScore, cons
         << "the window does not show \"" << texts[slot - 2] << "\"";
 }
 
-// Every press was a move the game took, the button of the screen that showed, or the
-// game-over mark, which the engine answers with its region's action and the game ignores.
-// The game leaves its game-over screen for the results by itself: a press aimed at the mark
-// from a look taken just before may arrive just after (on a busy machine the assistant can be
-// held off the processor between its last look and its press). One such press is allowed
-// after each game-over screen, and only on the mark: (x+220, y-111) to (x+250, y-85), right
-// and bottom excluded, from that screen's anchor.
-void ExpectEveryPressTaken(const std::vector<LogLine>& log) {
+// How long after the results screen's line a press on the game-over mark can still come from
+// a look taken before it: under load the look-to-press time was seen at 50 to 120 ms. One
+// later than this was aimed from a stale read.
+constexpr long long kLateMarkPressMs = 400;
+
+// The log's first word: ms since the game's start (for a press, when it was made).
+long long LineMs(const LogLine& l) {
+  return l.words.empty() ? 0 : std::strtoll(l.words[0].c_str(), nullptr, 10);
+}
+
+struct StrayPress {
+  LogLine line;
+  std::string why;
+};
+
+// The presses of the log that the rule of ExpectEveryPressTaken below does not allow.
+std::vector<StrayPress> StrayPresses(const std::vector<LogLine>& log) {
+  std::vector<StrayPress> stray;
   std::string screen, previous;
   int ax = 0, ay = 0;
+  long long shownAt = 0;
   bool lateMarkPress = false;
   for (const LogLine& l : log) {
     if (l.words.size() < 2) continue;
     if (l.words[1] == "game" && l.Get("event") == "screen") {
       previous = screen;
       screen = l.Get("name");
+      shownAt = LineMs(l);
       if (screen == "gameover") {
         ax = l.Int("ax");
         ay = l.Int("ay");
@@ -149,10 +162,91 @@ void ExpectEveryPressTaken(const std::vector<LogLine>& log) {
     if (l.Get("reason") == "game-over") continue;
     const int x = l.Int("wx"), y = l.Int("wy");
     const bool onTheMark = x >= ax + 220 && x < ax + 250 && y >= ay - 111 && y < ay - 85;
-    const bool late = l.Get("win") == "main" && l.Get("reason") == "no-target" &&
-                      screen == "results" && previous == "gameover" && onTheMark;
-    EXPECT_TRUE(late && !lateMarkPress) << l.text;
+    const bool aimedAtTheMark = l.Get("win") == "main" && l.Get("reason") == "no-target" &&
+                                screen == "results" && previous == "gameover" && onTheMark;
+    const long long after = LineMs(l) - shownAt;
+    if (!aimedAtTheMark)
+      stray.push_back({l, "not taken"});
+    else if (lateMarkPress)
+      stray.push_back({l, "a second press on the mark after one game-over"});
+    else if (after > kLateMarkPressMs)
+      stray.push_back({l, "on the mark " + std::to_string(after) +
+                              " ms after the results came (a stale read)"});
     lateMarkPress = true;
+  }
+  return stray;
+}
+
+// Every press was a move the game took, the button of the screen that showed, or the
+// game-over mark, which the engine answers with its region's action and the game ignores.
+// The game leaves its game-over screen for the results by itself: a press aimed at the mark
+// from a look taken just before may arrive just after (on a busy machine the assistant can be
+// held off the processor between its last look and its press). One such press is allowed
+// after each game-over screen, only on the mark: (x+220, y-111) to (x+250, y-85), right and
+// bottom excluded, from that screen's anchor; and only when it was made at most
+// kLateMarkPressMs (400 ms) after the results screen's line (one made before that line is
+// within it). A later one was aimed at a screen long gone.
+void ExpectEveryPressTaken(const std::vector<LogLine>& log) {
+  for (const StrayPress& p : StrayPresses(log))
+    ADD_FAILURE() << "stray press, " << p.why << ": " << p.line.text;
+}
+
+// The rule above on hand-made logs. The game-over screen's anchor is (300, 400), so its mark
+// is (520, 289) to (550, 315); the results come at 1600.
+TEST(StrayPresses, LateMarkPressOnlyOnceAndWithinTheWindow) {
+  const std::string over =
+      "1000 game event=over points1=3 points2=5 moves=8\n"
+      "1000 game event=screen name=gameover ax=300 ay=400\n";
+  const std::string results = "1600 game event=screen name=results ax=300 ay=400\n";
+  auto press = [](int ms, int wx, int wy, const std::string& how) {
+    return std::to_string(ms) + " press win=main button=left sx=" + std::to_string(wx + 240) +
+           " sy=" + std::to_string(wy) + " wx=" + std::to_string(wx) + " wy=" + std::to_string(wy) +
+           " " + how + "\n";
+  };
+  const std::string nothing = "hit=none result=ignored reason=no-target";
+  const std::string overCell = "hit=cell cell=40 row=4 col=0 result=ignored reason=game-over";
+  struct Case {
+    const char* what;
+    std::string log;
+    std::vector<int> strayAt;  // the times of the presses that must be stray
+  };
+  const Case cases[] = {
+      {"on the mark at the window's end", over + results + press(2000, 530, 300, nothing), {}},
+      {"on the mark 1 ms past the window", over + results + press(2001, 530, 300, nothing), {2001}},
+      {"on the mark seconds later", over + results + press(4600, 549, 314, nothing), {4600}},
+      {"made before the results line, taken after it",
+       over + results + press(1550, 520, 289, nothing),
+       {}},
+      {"a second on the mark after one game-over",
+       over + results + press(1700, 530, 300, nothing) + press(1800, 530, 300, nothing),
+       {1800}},
+      {"one after each of two game-overs",
+       over + results + press(1700, 530, 300, nothing) +
+           "5000 game event=screen name=board ax=300 ay=400\n" +
+           "9000 game event=screen name=gameover ax=300 ay=400\n" +
+           "9600 game event=screen name=results ax=300 ay=400\n" + press(9900, 530, 300, nothing),
+       {}},
+      {"just right of the mark", over + results + press(1700, 550, 300, nothing), {1700}},
+      {"just below the mark", over + results + press(1700, 530, 315, nothing), {1700}},
+      {"on the mark while the game-over screen shows",
+       over + press(1200, 530, 300, overCell) + results,
+       {}},
+      {"nowhere on the board",
+       "0 game event=screen name=board ax=300 ay=400\n" + press(700, 10, 10, nothing),
+       {700}},
+      {"a taken cell",
+       "0 game event=screen name=board ax=300 ay=400\n" +
+           press(700, 320, 300, "hit=cell cell=4 row=0 col=4 result=ignored reason=illegal-cell"),
+       {700}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines;
+    std::istringstream in(c.log);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::vector<int> strayAt;
+    for (const StrayPress& p : StrayPresses(ParseLog(lines)))
+      strayAt.push_back(static_cast<int>(LineMs(p.line)));
+    EXPECT_EQ(strayAt, c.strayAt) << c.what;
   }
 }
 
