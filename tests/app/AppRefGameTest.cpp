@@ -66,6 +66,11 @@ public:
     m_window = WaitForAssistantWindow(20000);
     return m_window != nullptr;
   }
+  // Why Start failed.
+  std::string StartError() const {
+    return m_process.StartError().empty() ? "no assistant window within 20 s"
+                                          : m_process.StartError();
+  }
   HWND Window() const { return m_window; }
   bool AutoPlayOn() const { return IsAutoPlayOn(m_window); }
   bool PressAutoPlay() { return ::PressAutoPlay(m_window, 10); }
@@ -265,7 +270,7 @@ protected:
                     {"--pos", kGamePos, "--delay", "150", "--gameover-ms", "600"});
     ASSERT_TRUE(game.Start(gameArgs));
     product = std::make_unique<Product>(Settings(playAgain));
-    ASSERT_TRUE(product->Start());
+    ASSERT_TRUE(product->Start()) << product->StartError();
     ASSERT_TRUE(product->PressAutoPlay());
   }
 
@@ -337,7 +342,7 @@ TEST_F(ProductPlaysTheGame, AutoPlayOverANewGameWindowPlays) {
   const std::vector<std::string> gameArgs = {"--pos", kGamePos, "--delay", "150"};
   ASSERT_TRUE(game.Start(gameArgs));
   product = std::make_unique<Product>(Settings(true));
-  ASSERT_TRUE(product->Start());
+  ASSERT_TRUE(product->Start()) << product->StartError();
   // The assistant takes the first game up (and keeps it) before it is closed.
   PumpUntil([] { return false; }, 4000);
   const DWORD pressAfterMs[] = {1000, 1000, 1300, 1300, 1600, 1600, 2000, 2000, 3000, 3000};

@@ -61,7 +61,6 @@ bool ChildProcess::Start(const std::string& exe, const std::vector<std::string>&
     if (out == INVALID_HANDLE_VALUE) {
       m_startError = "cannot open " + outputFile + " for the child's output, error " +
                      std::to_string(GetLastError());
-      std::fprintf(stderr, "%s\n", m_startError.c_str());
       return false;
     }
     si.dwFlags = STARTF_USESTDHANDLES;
@@ -73,11 +72,7 @@ bool ChildProcess::Start(const std::string& exe, const std::vector<std::string>&
   line.push_back('\0');
   BOOL ok = CreateProcessA(nullptr, line.data(), nullptr, nullptr, out != INVALID_HANDLE_VALUE, 0,
                            nullptr, nullptr, &si, &m_info);
-  if (!ok) {
-    // Printed as well: some callers only see false.
-    m_startError = StartFailureText(command);
-    std::fprintf(stderr, "%s\n", m_startError.c_str());
-  }
+  if (!ok) m_startError = StartFailureText(command);
   if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
   return ok != FALSE;
 }

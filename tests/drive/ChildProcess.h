@@ -24,7 +24,7 @@ public:
   // one is given.
   bool Start(const std::string& exe, const std::vector<std::string>& args,
              const std::string& outputFile = std::string());
-  // Why the last Start failed (also printed to the standard error).
+  // Why the last Start failed.
   const std::string& StartError() const { return m_startError; }
   // Waits up to timeoutMs, pumping messages. True when it ended; its code in *exitCode.
   bool Wait(DWORD timeoutMs, DWORD* exitCode);
